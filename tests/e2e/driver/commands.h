@@ -1,0 +1,54 @@
+#pragma once
+
+#include "args.h"
+#include "output.h"
+
+// One function per subcommand; each returns the process exit code or throws Failure.
+
+// Top-level windows: finding, waiting, geometry, the child tree.
+int waitWindow(const Args& args, Output& out);
+int waitGone(const Args& args, Output& out);
+int windowRect(const Args& args, Output& out);
+int clientRect(const Args& args, Output& out);
+int moveWindow(const Args& args, Output& out);
+int childTree(const Args& args, Output& out);
+int waitText(const Args& args, Output& out);
+int setText(const Args& args, Output& out);
+
+// Foreground and keyboard focus; message round trips.
+int bringToFront(HWND hwnd, DWORD timeoutMs);
+int bringToFront(const Args& args, Output& out);
+int showForeground(const Args& args, Output& out);
+int waitFocus(const Args& args, Output& out);
+int waitIdle(const Args& args, Output& out);
+int postMessage(const Args& args, Output& out);
+
+// Message boxes.
+int messageBox(const Args& args, Output& out);
+int countBoxes(const Args& args, Output& out);
+
+// Mouse and keyboard.
+int click(const Args& args, Output& out);
+int press(const Args& args, Output& out);
+int release(const Args& args, Output& out);
+int keys(const Args& args, Output& out);
+
+// Hotkeys and the global atom table.
+int holdHotkey(const Args& args, Output& out);
+int checkHotkey(const Args& args, Output& out);
+int findAtom(const Args& args, Output& out);
+
+// Pictures of the screen.
+int screenshot(const Args& args, Output& out);
+int compareImages(const Args& args, Output& out);
+
+// The skinned frame: the mouse at points of the whole window, the window's
+// rectangle and show state, the colours it shows, a program's resources.
+int frameClick(const Args& args, Output& out);
+int frameDrag(const Args& args, Output& out);
+int frameHover(const Args& args, Output& out);
+int waitRect(const Args& args, Output& out);
+int screenSize(const Args& args, Output& out);
+int windowState(const Args& args, Output& out);
+int waitColour(const Args& args, Output& out);
+int replaceResource(const Args& args, Output& out);
