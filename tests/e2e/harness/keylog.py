@@ -66,3 +66,18 @@ def between(messages: list[KeyMessage], first, last) -> list[KeyMessage]:
     assert head == first, f"the log starts with {short(messages[:6])}, not {first}"
     assert tail == last, f"the log ends with {short(messages[-6:])}, not {last}"
     return messages[len(first):len(messages) - len(last)]
+
+
+def assert_actions(actual, expected, what: str):
+    """The same key actions, (virtual-key code, is release), in the same order; a
+    difference is shown at the first action that differs."""
+    actual, expected = list(actual), list(expected)
+    if actual == expected:
+        return
+    at = next((index for index, (a, e) in enumerate(zip(actual, expected)) if a != e), min(len(actual), len(expected)))
+
+    def shown(actions):
+        return actions[at] if at < len(actions) else "nothing"
+
+    raise AssertionError(f"{what}: {len(actual)} actions instead of {len(expected)}; "
+                         f"action {at} is {shown(actual)}, expected {shown(expected)}")
