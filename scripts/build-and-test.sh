@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable code's unit tests natively,
-# then quorlen.exe and its Windows tests under Wine (the tests start their own
-# Xvfb and Wine prefix). Installs what the machine lacks first.
+# then quorlen.exe, the release checks, and its Windows tests under Wine (a pytest
+# suite that starts its own Xvfb and Wine prefix). Installs what the machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +14,6 @@ ctest --preset native
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+
+# Debian's Python, which has python3-pytest, whatever python3 comes first on the PATH.
+/usr/bin/python3 -m pytest tests/e2e --build build/windows

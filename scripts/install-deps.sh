@@ -15,7 +15,7 @@ packages=(
   mingw-w64 libz-mingw-w64-dev
   zlib1g-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   wine wine64 xvfb xauth fonts-wqy-microhei locales
-  dpkg-dev qrencode libjpeg-turbo-progs python3
+  dpkg-dev qrencode libjpeg-turbo-progs python3 python3-pytest
 )
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
