@@ -1,0 +1,64 @@
+"""Start-up: a second start while quorlen runs is turned away with the "错误"
+message and ends with exit code 0 after OK, leaving the first instance, its hotkey
+and the settings file alone. With Ctrl+F held by another program, start-up shows
+"热键已被占用" and the window runs on without the hotkey."""
+
+import os
+
+import pytest
+
+from harness import keylog
+from harness.context import APP_CLASS, APP_TITLE, DEFAULT_SETTINGS
+from harness.programs import wait_for_file_line
+from harness.wine import winpath
+from model import texts
+from model.layout_keys import expand, prologue
+
+OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
+
+
+@pytest.mark.parametrize("locale", ["zh_CN.UTF-8", "C.UTF-8"], indirect=True)
+def test_second_start_is_turned_away_and_the_first_keeps_its_window_hotkey_and_settings(wine):
+    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    photoshop = wine.start_target("Photoshop.exe")
+    first = wine.start_quorlen()
+    main = first.wait_main_window()
+
+    second = wine.start_quorlen()
+    assert wine.driver.box(texts.DUPLICATE_CAPTION, ok="click", timeout_ms=60000) == \
+        texts.duplicate_message(wine.outputs.shop_address), "text of the duplicate-start message"
+    assert second.program.wait_exit(timeout=60) == 0, "exit code of the second start"
+
+    assert first.program.alive(), "the first instance ended"
+    assert wine.driver.wait_window(title=APP_TITLE, cls=APP_CLASS) == main, "main window of the first instance"
+    assert wine.settings.stat().st_mtime == OLD_STAMP, "time stamp of the settings file after the second start"
+    assert wine.settings.read_bytes() == DEFAULT_SETTINGS, "settings file after the second start"
+
+    # The first instance still holds Ctrl+F: pressed in Photoshop, it types the layout.
+    typed = [message.action for message in wine.ctrl_f_into(photoshop, first)]
+    assert typed[:10] == expand(prologue()), "first keys typed into Photoshop"
+    assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
+
+
+def test_ctrl_f_held_by_another_program_is_reported_and_the_window_runs_without_it(wine):
+    holder_out, ready = wine.scratch / "holder.out", wine.scratch / "holder.ready"
+    wine.programs.start(wine.outputs.driver, "--out", winpath(holder_out),
+                        "hold-hotkey", "ctrl+f", "--ready", winpath(ready))
+    wait_for_file_line(ready, "registered", timeout=60)
+
+    photoshop = wine.start_target("Photoshop.exe")
+    quorlen = wine.start_quorlen()
+    assert wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000) == texts.HOTKEY_TAKEN, "start-up message"
+    main = quorlen.wait_main_window()
+    assert quorlen.program.alive(), "quorlen ended after the message"
+
+    # Ctrl+F in Photoshop reaches the holder, and quorlen types nothing.
+    before = len(photoshop.messages())
+    wine.driver.run(["front", "--hwnd", photoshop.hwnd], ["keys", "ctrl+f"])
+    wait_for_file_line(holder_out, "hotkey", timeout=60)
+    wine.driver.barrier(main)
+    photoshop.sync()
+    assert keylog.between(photoshop.messages()[before:], keylog.CTRL_F, keylog.MARKER) == [], \
+        "keys typed into Photoshop"
+    assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
+    assert quorlen.program.alive(), "quorlen ended"
