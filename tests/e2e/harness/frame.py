@@ -13,7 +13,7 @@ import re
 
 from model.main_window import FRAME_CAPTION, FRAME_LEFT
 
-from .driver import Driver, unquote
+from .driver import Driver, DriverFailure, unquote
 
 # The caption band beside the caption text.
 CAPTION = (200, 15)
@@ -92,16 +92,19 @@ class Frame:
             command += [wanted, "--timeout", timeout_ms]
         return self.driver.one(*command)
 
-    def colour_count(self, area, colour, at_least=None, at_most=None, timeout_ms=30000) -> int:
+    def colour_count(self, what, area, colour, at_least=None, at_most=None, timeout_ms=30000) -> int:
         """The pixels of exactly COLOUR (0xRRGGBB) in AREA of the window as the
         screen shows it, once they are between AT_LEAST and AT_MOST: fades and
-        repaints take a moment. The driver fails with the count it last saw."""
+        repaints take a moment. WHAT names the expectation when they never are."""
         command = ["wait-colour", "--hwnd", self.hwnd, *area, f"0x{colour:06x}", "--timeout", timeout_ms]
         if at_least is not None:
             command += ["--min", at_least]
         if at_most is not None:
             command += ["--max", at_most]
-        return int(self.driver.one(*command))
+        try:
+            return int(self.driver.one(*command))
+        except DriverFailure as failure:
+            raise AssertionError(f"{what}: {failure}") from None
 
     # --- the system menu --------------------------------------------------------------
 
