@@ -14,6 +14,7 @@ packages=(
   cmake g++ make pkg-config
   mingw-w64 libz-mingw-w64-dev
   zlib1g-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   wine wine64 xvfb xauth fonts-wqy-microhei locales
   dpkg-dev qrencode libjpeg-turbo-progs python3 python3-pytest
 )

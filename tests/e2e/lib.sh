@@ -231,18 +231,24 @@ winpath() { printf 'Z:%s\n' "${1//\//\\}"; }
 
 # --- waiting on files --------------------------------------------------------
 
-# wait_for_line FILE LINE [SECONDS]: until FILE holds LINE as a whole line.
+# wait_for_line FILE LINE [SECONDS]: until FILE holds LINE as a whole line, or as
+# the start of a line followed by a space (a key log line with its lParam).
 wait_for_line() {
   local deadline=$((SECONDS + ${3:-10}))
-  until grep -qxF -- "$2" "$1" 2>/dev/null; do
+  until awk -v line="$2" '$0 == line || index($0, line " ") == 1 { found = 1; exit } END { exit !found }' \
+    "$1" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "no line [$2] in $1 after ${3:-10} s"
     sleep 0.05
   done
 }
 
+# key_lines LOG: the stand-in's log with each line cut to the verb and the key code
+# ("down 11"), the lParam left out.
+key_lines() { cut -d ' ' -f 1,2 "$1"; }
+
 markers_logged() {
   local count
-  count=$(grep -c -xF 'up 7b' "$1" 2>/dev/null) || true
+  count=$(key_lines "$1" 2>/dev/null | grep -c -xF 'up 7b') || true
   printf '%s\n' "${count:-0}"
 }
 
@@ -260,11 +266,12 @@ sync_target() {
   done
 }
 
-# log_between LOG FIRST LAST: the target's log must start with the lines FIRST and
-# end with the lines LAST; prints what came in between (nothing when nothing did).
+# log_between LOG FIRST LAST: the target's log (as key_lines gives it) must start
+# with the lines FIRST and end with the lines LAST; prints what came in between
+# (nothing when nothing did).
 log_between() {
   local log first=$2 last=$3
-  log=$(cat "$1")
+  log=$(key_lines "$1")
   [[ $log == "$first"* ]] || fail "$1 does not start with [${first//$'\n'/, }]: [${log//$'\n'/, }]"
   log=${log#"$first"}
   [[ $log == *"$last" ]] || fail "$1 does not end with [${last//$'\n'/, }]: [${log//$'\n'/, }]"

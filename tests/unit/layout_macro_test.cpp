@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "automation/send_macro.h"
-#include "automation/virtual_keys.h"
+#include "virtual_key_codes.h"
 
 namespace {
+
+using namespace virtual_key_codes;
 
 constexpr std::int32_t kMinSpacing = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxSpacing = std::numeric_limits<std::int32_t>::max();

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "automation/layout_macro.h"
-#include "automation/virtual_keys.h"
+#include "virtual_key_codes.h"
 
 namespace {
+
+using namespace virtual_key_codes;
 
 constexpr KeyAction Down(std::uint8_t key) { return {key, false}; }
 constexpr KeyAction Up(std::uint8_t key) { return {key, true}; }

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "failure.h"
+#include "test_hook.h"
 #include "wait.h"
 #include "window_query.h"
 
@@ -55,18 +56,8 @@ int waitFocus(const Args& args, Output&) {
   return 0;
 }
 
-int waitIdle(const Args& args, Output&) {
-  // A thread takes sent messages before posted ones, and the same GetMessage call
-  // that answers the first WM_NULL may go on to take a posted message and dispatch
-  // it. The second WM_NULL is answered only when that handler has returned or
-  // pumps messages itself (a modal box), so everything posted earlier has been taken.
-  HWND hwnd = args.hwnd();
-  for (int round = 0; round < 2; ++round) {
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, args.timeoutMs(), &result))
-      throw Failure(L"window " + hwndText(hwnd) + L" did not answer within " + std::to_wstring(args.timeoutMs()) +
-                    L" ms");
-  }
+int barrier(const Args& args, Output&) {
+  askTestHook(args.hwnd(), test_hook::Request::Barrier, args.timeoutMs());
   return 0;
 }
 

@@ -15,12 +15,12 @@ int childTree(const Args& args, Output& out);
 int waitText(const Args& args, Output& out);
 int setText(const Args& args, Output& out);
 
-// Foreground and keyboard focus; message round trips.
+// Foreground and keyboard focus; posting messages and waiting until they are taken.
 int bringToFront(HWND hwnd, DWORD timeoutMs);
 int bringToFront(const Args& args, Output& out);
 int showForeground(const Args& args, Output& out);
 int waitFocus(const Args& args, Output& out);
-int waitIdle(const Args& args, Output& out);
+int barrier(const Args& args, Output& out);
 int postMessage(const Args& args, Output& out);
 
 // Message boxes.

@@ -31,4 +31,4 @@ start_target photoshop photoshop_window Photoshop.exe
 log=$(target_log Photoshop.exe)
 press_ctrl_f_expecting_refusal "$main" "quorlen's own window"
 sync_target "$log" "$photoshop_window"
-expect_eq "$(cat "$log")" "$MARKER_LINES" "keys typed into Photoshop behind quorlen's window"
+expect_eq "$(key_lines "$log")" "$MARKER_LINES" "keys typed into Photoshop behind quorlen's window"

@@ -62,7 +62,7 @@ case $variant in
     log=$(target_log Photoshop.exe)
     drv front --hwnd "$photoshop_window" --then keys ctrl+f
     sync_target "$log" "$photoshop_window"
-    expect_eq "$(cat "$log")" $'down 11\ndown 46\nup 46\nup 11\n'"$MARKER_LINES" "keys Photoshop got"
+    expect_eq "$(key_lines "$log")" $'down 11\ndown 46\nup 46\nup 11\n'"$MARKER_LINES" "keys Photoshop got"
     # The window shows once both reports are closed, and then works without the
     # hotkey. The second is closed with a message to its OK button: when one of two
     # stacked boxes closes, Wine may raise the window above the other.

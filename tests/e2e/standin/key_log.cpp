@@ -10,10 +10,11 @@ KeyLog::~KeyLog() {
   if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
 }
 
-void KeyLog::write(bool down, UINT vk) {
+void KeyLog::write(bool down, UINT vk, LPARAM lParam) {
   if (file_ == INVALID_HANDLE_VALUE) return;
-  char line[16];
-  int length = std::snprintf(line, sizeof line, "%s %02x\n", down ? "down" : "up", vk & 0xff);
+  char line[32];
+  int length = std::snprintf(line, sizeof line, "%s %02x %08lx\n", down ? "down" : "up", vk & 0xff,
+                             static_cast<unsigned long>(lParam & 0xffffffff));
   DWORD written = 0;
   WriteFile(file_, line, static_cast<DWORD>(length), &written, nullptr);
 }

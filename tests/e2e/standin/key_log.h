@@ -4,8 +4,10 @@
 
 #include <string>
 
-// One line per key message, "down 11" or "up 11" (virtual-key code in hex), written
-// straight to the file so a scenario can wait on it while keys still arrive.
+// One line per key message, "down 11 001d0001" or "up 11 c01d0001": the virtual-key
+// code and the message's lParam in hex, which holds the repeat count, the scan code
+// (bits 16-23), the extended-key flag (bit 24) and the previous and transition states.
+// Written straight to the file so a scenario can wait on it while keys still arrive.
 class KeyLog {
  public:
   explicit KeyLog(const std::wstring& path);
@@ -13,7 +15,7 @@ class KeyLog {
   KeyLog(const KeyLog&) = delete;
   KeyLog& operator=(const KeyLog&) = delete;
 
-  void write(bool down, UINT vk);
+  void write(bool down, UINT vk, LPARAM lParam);
 
  private:
   HANDLE file_;

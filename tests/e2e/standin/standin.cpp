@@ -82,13 +82,13 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      state->log->write(true, static_cast<UINT>(wParam));
+      state->log->write(true, static_cast<UINT>(wParam), lParam);
       state->sheet.keyDown(static_cast<UINT>(wParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      state->log->write(false, static_cast<UINT>(wParam));
+      state->log->write(false, static_cast<UINT>(wParam), lParam);
       return 0;
     // Alt must not open the system menu: it would take the keys that follow.
     case WM_SYSCHAR:
