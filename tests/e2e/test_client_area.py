@@ -15,7 +15,7 @@ import pytest
 
 from harness.apps import children
 from harness.driver import DriverFailure
-from harness.layout import Picture, reg, wine_test_on_own_prefix
+from harness.layout import Picture, reg, settled_picture, wine_test_on_own_prefix
 from harness.wine import wait_until, winpath
 from model.main_window import child_windows, client_size, control, flatten, hit_points, quoted
 
@@ -99,19 +99,6 @@ INK = 48
 # The right end of the panel compared with the reference: four letters of the
 # 12-pixel text, the last one cut.
 END_WIDTH = 48
-
-
-def settled_picture(wine, hwnd, path: Path) -> Picture:
-    """The window's picture once two shots in a row are alike."""
-    settling = path.with_name("settling.png")
-
-    def settled():
-        wine.driver.run(["shot-client", winpath(settling), "--hwnd", hwnd],
-                        ["shot-client", winpath(path), "--hwnd", hwnd])
-        picture = Picture(path)
-        return picture if picture == Picture(settling) else None
-
-    return wait_until(settled, 30, f"the picture of {hwnd} settling", interval=0.2)
 
 
 def differs(a, b, tolerance):

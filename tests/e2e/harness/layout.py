@@ -10,7 +10,7 @@ from contextlib import contextmanager
 from pathlib import Path
 
 from .context import WineTest
-from .wine import WineSession
+from .wine import WineSession, wait_until, winpath
 
 
 @contextmanager
@@ -80,3 +80,16 @@ class Picture:
 
     def __eq__(self, other):
         return (self.width, self.height, self._rows) == (other.width, other.height, other._rows)
+
+
+def settled_picture(wine, hwnd, path: Path) -> Picture:
+    """The window's picture once two shots in a row are alike."""
+    settling = path.with_name("settling.png")
+
+    def settled():
+        wine.driver.run(["shot-client", winpath(settling), "--hwnd", hwnd],
+                        ["shot-client", winpath(path), "--hwnd", hwnd])
+        picture = Picture(path)
+        return picture if picture == Picture(settling) else None
+
+    return wait_until(settled, 30, f"the picture of {hwnd} settling", interval=0.2)
