@@ -40,25 +40,59 @@ def test_second_start_is_turned_away_and_the_first_keeps_its_window_hotkey_and_s
     assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
 
 
-def test_ctrl_f_held_by_another_program_is_reported_and_the_window_runs_without_it(wine):
-    holder_out, ready = wine.scratch / "holder.out", wine.scratch / "holder.ready"
-    wine.programs.start(wine.outputs.driver, "--out", winpath(holder_out),
-                        "hold-hotkey", "ctrl+f", "--ready", winpath(ready))
+def start_holder(wine):
+    """A driver process that holds Ctrl+F and notes each hotkey message it gets."""
+    out, ready = wine.scratch / "holder.out", wine.scratch / "holder.ready"
+    holder = wine.programs.start(wine.outputs.driver, "--out", winpath(out),
+                                 "hold-hotkey", "ctrl+f", "--ready", winpath(ready))
     wait_for_file_line(ready, "registered", timeout=60)
+    return holder, out
 
-    photoshop = wine.start_target("Photoshop.exe")
+
+def start_without_hotkey(wine):
+    """Quorlen started while Ctrl+F is held elsewhere, its report read and closed."""
     quorlen = wine.start_quorlen()
     assert wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000) == texts.HOTKEY_TAKEN, "start-up message"
-    main = quorlen.wait_main_window()
+    quorlen.wait_main_window()
     assert quorlen.program.alive(), "quorlen ended after the message"
+    return quorlen
 
-    # Ctrl+F in Photoshop reaches the holder, and quorlen types nothing.
+
+# Ctrl+F as it reaches Photoshop when no hotkey takes the F key's press.
+WHOLE_CTRL_F = [("down", 0x11), ("down", 0x46), ("up", 0x46), ("up", 0x11)]
+
+
+def typed_into(wine, photoshop, quorlen, after_ctrl_f=lambda: None, ctrl_f=keylog.CTRL_F):
+    """Ctrl+F with Photoshop in front: what quorlen typed into it, once quorlen has
+    taken everything it was sent; CTRL_F is how the driver's own chord arrives."""
     before = len(photoshop.messages())
     wine.driver.run(["front", "--hwnd", photoshop.hwnd], ["keys", "ctrl+f"])
-    wait_for_file_line(holder_out, "hotkey", timeout=60)
-    wine.driver.barrier(main)
+    after_ctrl_f()
+    wine.driver.barrier(quorlen.main)
     photoshop.sync()
-    assert keylog.between(photoshop.messages()[before:], keylog.CTRL_F, keylog.MARKER) == [], \
-        "keys typed into Photoshop"
+    return keylog.between(photoshop.messages()[before:], ctrl_f, keylog.MARKER)
+
+
+@pytest.mark.parametrize("locale", ["zh_CN.UTF-8", "C.UTF-8"], indirect=True)
+def test_ctrl_f_held_by_another_program_is_reported_and_the_window_runs_without_it(wine):
+    _, holder_out = start_holder(wine)
+    photoshop = wine.start_target("Photoshop.exe")
+    quorlen = start_without_hotkey(wine)
+
+    # Ctrl+F in Photoshop reaches the holder, and quorlen types nothing.
+    typed = typed_into(wine, photoshop, quorlen, lambda: wait_for_file_line(holder_out, "hotkey", timeout=60))
+    assert typed == [], "keys typed into Photoshop"
     assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
     assert quorlen.program.alive(), "quorlen ended"
+
+
+def test_ctrl_f_set_free_after_start_stays_free_of_quorlen(wine):
+    holder, _ = start_holder(wine)
+    photoshop = wine.start_target("Photoshop.exe")
+    quorlen = start_without_hotkey(wine)
+
+    # Quorlen tries once, at start: the hotkey set free later is nobody's.
+    holder.kill()
+    assert wine.driver.hotkey_check("ctrl+f") == "free", "Ctrl+F once its holder has ended"
+    assert typed_into(wine, photoshop, quorlen, ctrl_f=WHOLE_CTRL_F) == [], "keys typed into Photoshop"
+    assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
