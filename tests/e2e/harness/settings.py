@@ -57,9 +57,10 @@ def barrier_step(hwnd) -> list:
     return ["idle", "--hwnd", hwnd, "--timeout", 60000]
 
 
-def open_reports(driver, main) -> list[str]:
-    """The reports open once the window has taken everything sent before."""
-    return [unquote(line) for line in driver.run(barrier_step(main), ["boxes", "--caption", APP_TITLE])]
+def open_reports(driver, main, *before) -> list[str]:
+    """The reports open once the window has taken everything sent before, after
+    the commands BEFORE (which print nothing) in the same driver process."""
+    return [unquote(line) for line in driver.run(*before, barrier_step(main), ["boxes", "--caption", APP_TITLE])]
 
 
 def click_between_reports(driver, hwnd, point):
