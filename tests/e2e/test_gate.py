@@ -6,7 +6,9 @@ import pytest
 
 from harness.apps import APP_TITLE, CTRL_F_LPARAM, WM_HOTKEY
 from harness.keylog import MARKER, short
-from model.layout_keys import expand, prologue
+from harness.keylog import assert_actions
+from model.layout_keys import expand, expected_actions, prologue
+from model.main_window import caption_point
 
 REFUSAL = "请切换到Photoshop窗口在使用！"
 
@@ -32,6 +34,26 @@ def test_ctrl_f_with_photoshop_in_front_types_the_layout_and_shows_no_box(wine):
     assert typed[:10] == expand(prologue())
     assert balanced(typed), "a key typed into Photoshop was left down or released twice"
     assert wine.quorlen_boxes() == 0
+
+
+def test_keys_go_out_with_no_scan_code_and_no_extended_flag_arrows_included(wine):
+    """As keybd_event(key, 0, 0 or KEYEVENTF_KEYUP, 0) sends them: the target sees
+    scan code 0, no extended-key flag, a repeat count of 1 and the transition bit of
+    a press or a release. "2寸6张" types every key a layout uses."""
+    photoshop = wine.start_target("Photoshop.exe")
+    quorlen = wine.open_quorlen()
+    quorlen.wait_refresh(quorlen.lr_box, "106")
+    wine.driver.click_held(quorlen.layout_boxes["2寸6张"], caption_point("2寸6张"))
+
+    typed = wine.ctrl_f_into(photoshop, quorlen)
+
+    assert_actions([message.action for message in typed], expected_actions("2寸6张", 106, 141), "2寸6张")
+    for index, message in enumerate(typed):
+        what = f"key message {index} ({message.verb} {message.vk:02x}, lParam {message.lparam:08x})"
+        assert message.scan_code == 0, what
+        assert not message.extended, what
+        assert message.lparam & 0xFFFF == 1, what
+        assert bool(message.lparam >> 31 & 1) == (message.verb == "up"), what
 
 
 @pytest.mark.parametrize("locale", ["zh_CN.UTF-8", "C.UTF-8"], indirect=True)

@@ -88,12 +88,13 @@ class WineTest:
 
     def ctrl_f_into(self, target: Target, quorlen: Quorlen) -> list[keylog.KeyMessage]:
         """Ctrl+F with the target in front: the key messages quorlen typed into it,
-        without the driver's own Ctrl+F in front and the marker key behind."""
+        without the driver's own Ctrl+F and the marker key behind."""
         before = len(target.messages())
         self.driver.run(["front", "--hwnd", target.hwnd], ["keys", "ctrl+f"],
                         ["barrier", "--hwnd", quorlen.main, "--timeout", 60000], timeout=120)
         target.sync()
-        return keylog.between(target.messages()[before:], keylog.CTRL_F, keylog.MARKER)
+        typed = keylog.without_driver_ctrl_f(target.messages()[before:])
+        return keylog.between(typed, [], keylog.MARKER)
 
     def quorlen_boxes(self) -> int:
         return self.driver.box_count(APP_TITLE)

@@ -1,5 +1,5 @@
-"""The stand-in target's key log: one line per key message it received, "down 11"
-or "up 11" (virtual-key code in hex), followed by the message's lParam in hex."""
+"""The stand-in target's key log: one line per key message it received, "down 11
+001d0001": the verb, the virtual-key code and the message's lParam, in hex."""
 
 from dataclasses import dataclass
 from pathlib import Path
@@ -57,6 +57,21 @@ class KeyLog:
 def short(messages) -> list[tuple[str, int]]:
     """(verb, key) of each message, without the lParam."""
     return [(message.verb, message.vk) for message in messages]
+
+
+def without_driver_ctrl_f(messages: list[KeyMessage]) -> list[KeyMessage]:
+    """The driver's own Ctrl+F taken out of a log, wherever its keys fell: quorlen
+    starts typing on the F press (the hotkey), while the driver may still be
+    releasing F and Ctrl. The driver's keys carry their keys' scan codes; the
+    program's carry none, so the two cannot be mistaken for each other."""
+    pending, rest = list(CTRL_F), []
+    for message in messages:
+        if pending and (message.verb, message.vk) == pending[0] and message.scan_code:
+            pending.pop(0)
+        else:
+            rest.append(message)
+    assert not pending, f"the driver's Ctrl+F is not all in the log: {pending} missing"
+    return rest
 
 
 def between(messages: list[KeyMessage], first, last) -> list[KeyMessage]:

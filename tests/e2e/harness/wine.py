@@ -69,11 +69,17 @@ class WineSession:
 
     # --- set-up and tear-down ---------------------------------------------------
 
-    def start(self):
+    def start(self, display: str | None = None, keep_prefix: bool = False):
+        """Starts Xvfb (or uses DISPLAY), builds the locale and makes a fresh prefix
+        (or keeps the one there, when asked: making one takes half a minute)."""
         self.root.mkdir(parents=True, exist_ok=True)
-        self._start_xvfb()
+        if display:
+            self.display = display
+        else:
+            self._start_xvfb()
         self._make_locale()
-        self._make_prefix()
+        if not (keep_prefix and (self.prefix / "system.reg").exists()):
+            self._make_prefix()
 
     def stop(self):
         if self.display:
