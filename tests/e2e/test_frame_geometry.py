@@ -1,7 +1,9 @@
 """The skinned frame: the window is 436 x 254 with its 422 x 216 client area inside
 the skin's borders, opens centred, moves by its caption band, and keeps its size
 whatever edge is dragged or however the maximize button is clicked. The minimize
-button minimizes it; restored, it is as before."""
+button and the system menu's "Mi&nimize" minimize it; restored, it is as before."""
+
+import pytest
 
 from harness.frame import CAPTION, MAXIMIZE_BUTTON, MINIMIZE_BUTTON, Frame
 from model.main_window import (CLIENT_HEIGHT, CLIENT_WIDTH, FRAME_CAPTION, FRAME_LEFT, WINDOW_HEIGHT,
@@ -51,7 +53,7 @@ def test_caption_band_moves_the_window_and_its_edges_do_not_resize_it(wine):
     assert frame.rect() == moved, "window after dragging its edges"
 
 
-def test_maximize_button_does_nothing_and_minimize_restores_to_the_same_place(wine):
+def test_maximize_button_does_nothing(wine):
     frame = open_frame(wine)
     before = frame.rect()
 
@@ -61,7 +63,23 @@ def test_maximize_button_does_nothing_and_minimize_restores_to_the_same_place(wi
     wine.driver.barrier(frame.hwnd)
     assert (frame.rect(), frame.state()) == (before, "normal"), "window after clicking maximize"
 
+
+def minimize_button(frame):
     frame.click(MINIMIZE_BUTTON)
+
+
+def minimize_item(frame):
+    menu = frame.open_menu("button")
+    assert menu.items()[0] == "Mi&nimize", "first item of the menu"
+    menu.click_item(0)
+
+
+@pytest.mark.parametrize("minimize", [minimize_button, minimize_item], ids=lambda way: way.__name__)
+def test_minimized_window_restores_to_the_same_place(wine, minimize):
+    frame = open_frame(wine)
+    before = frame.rect()
+
+    minimize(frame)
     frame.state("minimized")
     # A task switcher restores a minimized window as the taskbar button does.
     wine.driver.front(frame.hwnd)

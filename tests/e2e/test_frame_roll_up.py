@@ -1,16 +1,20 @@
 """Rolling up leaves the caption band and the bottom border, 38 pixels; rolling down
 gives back exactly the height before. The caption double click, the roll-up button
 and the system menu's items each do it; the menu, opened by a right click on the
-caption, its button or Alt+Space, lists what the window's state allows."""
+caption, its button or Alt+Space, lists what the window's state allows; its
+"Minimize to &Tray" does nothing in this window, which has no notification-area
+icon."""
 
 import pytest
 
+from harness.context import APP_CLASS, APP_TITLE
 from harness.frame import BELOW_SYSTEM_MENU_BUTTON, CAPTION, ROLL_UP_BUTTON, Frame
 from model.main_window import ROLLED_UP_HEIGHT, WINDOW_HEIGHT, WINDOW_WIDTH
 
 NORMAL_ITEMS = ["Mi&nimize", "Ro&llUp", "Minimize to &Tray", "", "&Close\tAlt+F4"]
 ROLLED_UP_ITEMS = ["Mi&nimize", "&Restore", "Minimize to &Tray", "", "&Close\tAlt+F4"]
 ROLL_ITEM = 1  # Ro&llUp, or &Restore once rolled up
+TRAY_ITEM = 2
 
 
 class Rolls:
@@ -69,3 +73,17 @@ def test_system_menu_opened_by_alt_space_rolls_by_its_mnemonics(wine):
     assert menu.items() == ROLLED_UP_ITEMS, "items of the menu of the rolled-up window opened by Alt+Space"
     menu.press("r")
     rolls.expect_unrolled("R in the menu")
+
+
+def test_minimize_to_tray_item_leaves_the_window_as_it_was(wine):
+    rolls = Rolls(wine)
+    frame = rolls.frame
+    before = frame.rect()
+
+    menu = frame.open_menu("button")
+    assert menu.items()[TRAY_ITEM] == "Minimize to &Tray", "third item of the menu"
+    # Whether the menu closes on an item that does nothing is the frame's own choice.
+    menu.click_item(TRAY_ITEM, closes=False)
+    wine.driver.barrier(frame.hwnd)
+    assert (frame.rect(), frame.state()) == (before, "normal"), "window after Minimize to Tray"
+    assert wine.driver.wait_window(title=APP_TITLE, cls=APP_CLASS) == frame.hwnd, "the window shown"

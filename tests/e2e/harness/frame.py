@@ -144,17 +144,16 @@ class Menu:
         """The menu's top-left corner on the screen."""
         return self.driver.rect(self.hwnd)[:2]
 
-    def click_item(self, index):
-        """Clicks the middle of the item at INDEX (from 0) and waits until the menu is gone."""
+    def click_item(self, index, closes=True):
+        """Clicks the middle of the item at INDEX (from 0); unless told the item
+        leaves the menu open, waits until the menu is gone."""
         (x, y, width, height), _ = self._items()[index]
         self.driver.run(["click", "--hwnd", self.hwnd, x + width // 2, y + height // 2])
-        self.wait_gone()
+        if closes:
+            self.wait_gone()
 
     def press(self, key):
         self.driver.run(["keys", key], ["wait-gone", "--hwnd", self.hwnd, "--timeout", 30000])
-
-    def close_with_esc(self):
-        self.press("esc")
 
     def wait_gone(self):
         self.driver.run(["wait-gone", "--hwnd", self.hwnd, "--timeout", 30000])
