@@ -2,7 +2,7 @@
 Photoshop then gets the whole layout twice, one after the other. The keys of the
 second Ctrl+F itself land among those of the first layout, as a user's would."""
 
-from harness.keylog import CTRL_F, MARKER, between, short
+from harness.keylog import CTRL_F, MARKER, assert_actions, short
 from harness.layout import beside_photoshop
 from harness.wine import winpath
 from model.layout_keys import expand, expected_actions, prologue
@@ -14,33 +14,15 @@ SPACING = 500
 TIMEOUT_MS = 300_000
 
 
-def key_lines(actions):
-    return [("up" if is_release else "down", vk) for vk, is_release in actions]
-
-
-def weave(typed, layouts, chord):
-    """Takes the messages of CHORD out of TYPED where they fit in among LAYOUTS; the
-    number of layout messages before the chord's second message (the F release)."""
-    at = taken = released = 0
-    for index, line in enumerate(typed):
-        if at < len(layouts) and line == layouts[at]:
-            at += 1
-        elif taken < len(chord) and line == chord[taken]:
-            taken += 1
-            if taken == 2:
-                released = at
-        else:
-            raise AssertionError(f"message {index} of what Photoshop got, {line}, fits neither the layouts "
-                                 f"(next {layouts[at:at + 1]}) nor the second Ctrl+F (next {chord[taken:taken + 1]})")
-    assert (at, taken) == (len(layouts), len(chord)), \
-        f"Photoshop got {at} of {len(layouts)} layout messages and {taken} of the second Ctrl+F's {len(chord)}"
-    return released
+def the_drivers(message) -> bool:
+    """The driver's keys carry their scan codes; the ones quorlen types carry none."""
+    return message.scan_code != 0
 
 
 def test_a_ctrl_f_during_a_layout_is_typed_after_it(wine):
     wine.settings.write_bytes(f"{SPACING}\r\n{SPACING}\r\n".encode())
     photoshop, quorlen = beside_photoshop(wine)
-    layout = key_lines(expected_actions("1寸9张", SPACING, SPACING))
+    layout = expected_actions("1寸9张", SPACING, SPACING)
     log = winpath(photoshop.log.path)
 
     # The second Ctrl+F goes out once Photoshop has logged the first one and the
@@ -51,10 +33,17 @@ def test_a_ctrl_f_during_a_layout_is_typed_after_it(wine):
     wine.driver.wait_lines(photoshop.log.path, 2 * len(CTRL_F) + 2 * len(layout), TIMEOUT_MS)
     photoshop.sync()
 
-    typed = short(between(photoshop.messages(), CTRL_F, MARKER))
-    released = weave(typed, layout + layout, CTRL_F)
+    messages = photoshop.messages()
+    logged = messages[:-len(MARKER)]
+    assert short(messages[-len(MARKER):]) == MARKER, "the marker key at the end of the log"
+    assert short(filter(the_drivers, logged)) == CTRL_F + CTRL_F, "the driver's two Ctrl+F in the log"
+    assert_actions([message.action for message in logged if not the_drivers(message)], layout + layout,
+                   "keys typed into Photoshop: the layout twice")
+    # The second Ctrl+F's F release: the driver's fifth key message.
+    second_f_up = [index for index, message in enumerate(logged) if the_drivers(message)][4]
+    released = sum(1 for message in logged[:second_f_up] if not the_drivers(message))
     assert released < len(layout), \
-        f"the second Ctrl+F reached Photoshop after the first layout (after message {released} of {len(layout)})"
-    print(f"the second Ctrl+F came after message {released} of the first layout's {len(layout)}")
+        f"the second Ctrl+F reached Photoshop after the first layout (after action {released} of {len(layout)})"
+    print(f"the second Ctrl+F came after action {released} of the first layout's {len(layout)}")
     wine.driver.barrier(quorlen.main)
     assert wine.quorlen_boxes() == 0, "message boxes of quorlen"
