@@ -11,10 +11,13 @@ behaviour itself passes."""
 
 import pytest
 
+from harness.apps import APP_CLASS
 from harness.driver import DriverFailure, unquote
-from harness.keylog import CTRL_F, MARKER, assert_actions, between
+from harness.keylog import MARKER, assert_actions, between, without_driver_ctrl_f
 from harness.settings import (DEFAULT_LAYOUT, EXIT, LR_MINUS, LR_PLUS, RESTORE, UD_MINUS, UD_PLUS, barrier_step,
                               crlf, wait_bytes)
+from harness.wine import winpath
+from model import main_window
 from model.layout_keys import expected_actions
 from model.texts import APP_TITLE, not_an_integer
 
@@ -76,21 +79,28 @@ def test_restore_defaults_sets_the_first_two_lines_and_keeps_the_third(wine):
 
 
 def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_values(wine):
-    # The boxes show "106" and "141" from the window's layout until the first tick
-    # puts the file's 120 and 90 in; a step after that tick would write 121 and 90.
+    # The boxes show "106" and "141" from the window's layout until the first tick,
+    # a second after the window is made, puts the file's 120 and 90 in; a step
+    # after that tick would write 121 and 90. So a driver waits for the window and
+    # clicks "+" the moment it shows: the window opens centred, and the click is
+    # given relative to the stand-in's window, whose handle is known beforehand.
+    photoshop = wine.start_target("Photoshop.exe")
+    x, y = plus_on_the_screen(wine)
+    photoshop_x, photoshop_y, _, _ = wine.driver.client(photoshop.hwnd)
     for attempt in range(1, ATTEMPTS + 1):
         wine.settings.write_bytes(crlf("120", "90", "third"))
+        clicker = wine.programs.start(wine.outputs.driver, "--out", winpath(wine.scratch / "clicker.out"),
+                                      "wait-window", "--title", APP_TITLE, "--class", APP_CLASS, "--then",
+                                      "click", "--hwnd", photoshop.hwnd, str(x - photoshop_x), str(y - photoshop_y))
         quorlen = wine.start_quorlen()
+        assert clicker.wait_exit(60) == 0, "the driver that clicks + once the window shows"
         quorlen.wait_main_window()
         quorlen.find_controls()
-        lines = wine.driver.run(["text", "--hwnd", quorlen.lr_box], ["text", "--hwnd", quorlen.ud_box],
-                                ["click-held", "--hwnd", quorlen.group, *LR_PLUS], barrier_step(quorlen.main))
-        before_click = [unquote(line) for line in lines]
+        wine.driver.barrier(quorlen.main)
         after = wine.settings.read_bytes()
-        if before_click == ["106", "141"] and after == crlf("107", "141", "third"):
+        if after == crlf("107", "141", "third"):
             break
-        late = before_click == ["120", "90"] or after == crlf("121", "90", "third")
-        assert late, f"the step before the first tick: boxes {before_click} before it, the file then {after!r}"
+        assert after == crlf("121", "90", "third"), "settings file after + the moment the window showed"
         print(f"attempt {attempt}: the first tick came before the click")
         wine.driver.click_held(quorlen.main, EXIT)
         assert quorlen.program.wait_exit() == 0, "exit code after 退出"
@@ -100,6 +110,14 @@ def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_v
     assert quorlen.spacing_texts() == ["107", "141"], "spacing boxes after the step"
     quorlen.wait_refresh(quorlen.lr_box, "107")
     assert quorlen.spacing_texts() == ["107", "141"], "spacing boxes after the next refresh"
+
+
+def plus_on_the_screen(wine) -> tuple[int, int]:
+    """The screen point of the left-right "+" in the window opened centred."""
+    width, height = (int(word) for word in wine.driver.one("screen").split())
+    group = main_window.control(main_window.GROUP)
+    return ((width - main_window.WINDOW_WIDTH) // 2 + main_window.FRAME_LEFT + group.left + LR_PLUS[0],
+            (height - main_window.WINDOW_HEIGHT) // 2 + main_window.FRAME_CAPTION + group.top + LR_PLUS[1])
 
 
 def type_into(box, text) -> list[list]:
@@ -168,7 +186,8 @@ def test_ctrl_f_within_the_second_after_a_step_lays_out_with_the_old_value(wine)
                                 ["front", "--hwnd", photoshop.hwnd], ["keys", "ctrl+f"], ["text", "--hwnd", ud],
                                 barrier_step(quorlen.main), timeout=180)
         photoshop.sync()
-        typed = [message.action for message in between(photoshop.messages()[before:], CTRL_F, MARKER)]
+        logged = without_driver_ctrl_f(photoshop.messages()[before:])
+        typed = [message.action for message in between(logged, [], MARKER)]
         wait_bytes(wine.settings, crlf(str(old + 1), "141"), "settings file after +")
         if unquote(lines[0]) == "?" and typed == expected_actions(DEFAULT_LAYOUT, old, 141):
             break

@@ -54,7 +54,7 @@ def wait_bytes(path: Path, expected: bytes, what: str, timeout: float = 30):
 
 def barrier_step(hwnd) -> list:
     """The barrier as a command of a chain run in one driver process."""
-    return ["idle", "--hwnd", hwnd, "--timeout", 60000]
+    return ["barrier", "--hwnd", hwnd, "--timeout", 60000]
 
 
 def open_reports(driver, main, *before) -> list[str]:
