@@ -97,8 +97,10 @@ def test_client_area_holds_the_stored_layout_and_looks_like_its_reference(wine_a
 TOLERANCE = 24
 INK = 48
 # The right end of the panel compared with the reference: four letters of the
-# 12-pixel text, the last one cut.
+# 12-pixel text, the last one cut; and how many of its pixels may differ there (an
+# ellipsis in place of the last two letters would change over a hundred).
 END_WIDTH = 48
+END_DIFFERENCES = 8
 
 
 def differs(a, b, tolerance):
@@ -112,14 +114,14 @@ def test_status_text_is_cut_at_the_panel_edge_without_an_ellipsis(wine):
     bar = control("bsSkinStatusBar1")
     assert (picture.width, picture.height) == (bar.width, bar.height), "size of the status panel"
 
-    # The panel's right end as the reviewed reference shows it, the last letter cut
-    # in half: an ellipsis in place of the last letters changes far more pixels.
+    # The panel's right end as the reviewed reference shows it, the last letter cut.
     reference = Picture(REFERENCES / "client_area_96.png")
     right = picture.width
     shown = picture.crop(right - END_WIDTH, 0, right, picture.height)
     expected = reference.crop(bar.left + right - END_WIDTH, bar.top, bar.left + right, bar.top + bar.height)
     different = sum(differs(a, b, TOLERANCE) for row_a, row_b in zip(shown, expected) for a, b in zip(row_a, row_b))
-    assert different <= 8, f"{different} pixels of the status panel's right end differ from {REFERENCES / 'client_area_96.png'}"
+    assert different <= END_DIFFERENCES, \
+        f"{different} pixels of the status panel's right end differ from {REFERENCES / 'client_area_96.png'}"
 
     # The text runs on into the panel's last two columns, its frame included: an
     # ellipsis is fitted inside the text's box and ends short of them.

@@ -35,6 +35,7 @@ def click_box(wine, quorlen, caption, release_at=None):
 ROUNDS = [("2寸4张", 1594), ("1寸12张", 3266), ("2寸6张", 2674), ("1寸9张", 2586)]
 
 
+@pytest.mark.timeout(600)  # nine layouts typed
 def test_a_click_checks_its_box_alone_and_a_second_click_leaves_no_layout(wine):
     photoshop, quorlen = beside_photoshop(wine)
     assert len(PROLOGUE) == 10, "key actions of the prologue"

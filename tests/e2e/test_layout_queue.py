@@ -2,12 +2,14 @@
 Photoshop then gets the whole layout twice, one after the other. The keys of the
 second Ctrl+F itself land among those of the first layout, as a user's would."""
 
+import pytest
+
 from harness.keylog import CTRL_F, MARKER, assert_actions, short
 from harness.layout import beside_photoshop
 from harness.wine import winpath
 from model.layout_keys import expand, expected_actions, prologue
 
-# A spacing that makes the first layout about 8800 key actions long, seconds of
+# A spacing that makes the first layout 8750 key actions long, seconds of
 # typing even on an idle machine, while the driver needs one look at the key log and
 # three key events to send the second Ctrl+F.
 SPACING = 500
@@ -19,6 +21,7 @@ def the_drivers(message) -> bool:
     return message.scan_code != 0
 
 
+@pytest.mark.timeout(TIMEOUT_MS // 1000 * 2)
 def test_a_ctrl_f_during_a_layout_is_typed_after_it(wine):
     wine.settings.write_bytes(f"{SPACING}\r\n{SPACING}\r\n".encode())
     photoshop, quorlen = beside_photoshop(wine)
