@@ -9,6 +9,8 @@ from model import main_window
 
 from .apps import APP_TITLE, WM_CLOSE
 from .driver import unquote
+from .programs import wait_for_file_line
+from .wine import winpath
 
 # Points of the usage group box, which draws the step buttons itself (they have no
 # windows), and of the main window for "退出".
@@ -77,3 +79,12 @@ def close_and_wait(driver, quorlen) -> int:
     that is open takes the close too, in its own message loop."""
     driver.post(quorlen.main, WM_CLOSE)
     return quorlen.program.wait_exit(60)
+
+
+def hold_settings_file(wine):
+    """A program that holds the settings file open without sharing, until it is
+    killed; it has the file by the time this returns."""
+    out = wine.scratch / "holder.out"
+    holder = wine.programs.start(wine.outputs.driver, "--out", winpath(out), "hold-file", winpath(wine.settings))
+    wait_for_file_line(out, "held")
+    return holder
