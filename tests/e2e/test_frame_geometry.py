@@ -5,7 +5,7 @@ button and the system menu's "Mi&nimize" minimize it; restored, it is as before.
 
 import pytest
 
-from harness.frame import CAPTION, MAXIMIZE_BUTTON, MINIMIZE_BUTTON, Frame
+from harness.frame import MAXIMIZE_BUTTON, MINIMIZE_BUTTON, Frame
 from model.main_window import (CLIENT_HEIGHT, CLIENT_WIDTH, FRAME_CAPTION, FRAME_LEFT, WINDOW_HEIGHT,
                                WINDOW_WIDTH)
 
@@ -44,9 +44,10 @@ def test_caption_band_moves_the_window_and_its_edges_do_not_resize_it(wine):
     frame = open_frame(wine)
     x, y, _, _ = frame.rect()
 
-    frame.drags((CAPTION, (CAPTION[0] + 60, CAPTION[1] + 40)))
+    frame.drag_caption(60, 40)
+    wine.driver.barrier(frame.hwnd)
     moved = (x + 60, y + 40, WINDOW_WIDTH, WINDOW_HEIGHT)
-    assert frame.wait_rect(x=x + 60, y=y + 40) == moved, "window after dragging the caption"
+    assert frame.rect() == moved, "window after dragging the caption"
 
     frame.drags(*EDGE_DRAGS)
     wine.driver.barrier(frame.hwnd)

@@ -68,6 +68,20 @@ class Frame:
         relative to where the window is when that drag begins."""
         self.driver.run(*(["frame-drag", "--hwnd", self.hwnd, *start, *end] for start, end in moves))
 
+    def drag_caption(self, dx, dy, steps=8):
+        """Drags the caption band by DX, DY in steps, as a hand moves the mouse, and
+        releases the button only once the window has followed the last step. Under
+        load Wine may hand the move loop a stale pointer position; a release before
+        the window has caught up would then leave it short of the mouse."""
+        x, y, _, _ = self.rect()
+        start_x, start_y = x + CAPTION[0], y + CAPTION[1]
+        in_client = (CAPTION[0] - FRAME_LEFT, CAPTION[1] - FRAME_CAPTION)
+        self.driver.run(["press", "--hwnd", self.hwnd, *in_client],
+                        *(["mouse-to", start_x + dx * step // steps, start_y + dy * step // steps]
+                          for step in range(1, steps + 1)),
+                        ["wait-rect", "--hwnd", self.hwnd, "--x", x + dx, "--y", y + dy, "--timeout", 30000],
+                        ["release", "--hwnd", self.hwnd, *in_client])
+
     def hover(self, point):
         self.driver.run(["frame-hover", "--hwnd", self.hwnd, *point])
 
