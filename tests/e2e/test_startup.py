@@ -1,7 +1,8 @@
 """Start-up: a second start while quorlen runs is turned away with the "错误"
 message and ends with exit code 0 after OK, leaving the first instance, its hotkey
 and the settings file alone. With Ctrl+F held by another program, start-up shows
-"热键已被占用" and the window runs on without the hotkey."""
+"热键已被占用" and the window runs on without the hotkey, which it does not try to
+take again once it is set free."""
 
 import os
 
