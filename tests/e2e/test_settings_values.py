@@ -15,7 +15,7 @@ from harness.apps import APP_CLASS
 from harness.driver import DriverFailure, unquote
 from harness.keylog import MARKER, assert_actions, between, without_driver_ctrl_f
 from harness.settings import (DEFAULT_LAYOUT, EXIT, LR_MINUS, LR_PLUS, RESTORE, UD_MINUS, UD_PLUS, barrier_step,
-                              crlf, wait_bytes)
+                              crlf, open_reports, wait_bytes)
 from harness.wine import winpath
 from model import main_window
 from model.layout_keys import expected_actions
@@ -126,17 +126,19 @@ def type_into(box, text) -> list[list]:
 
 
 # The button, its point, the step, the texts typed into the left-right and the
-# up-down box, and the boxes after the step: the stepped one converted and
-# stepped, the other one as typed.
+# up-down box, the boxes after the step (the stepped one converted and stepped,
+# the other one as typed) and the text the next refresh rejects (None: none).
 TYPED_THEN_STEPPED = [
-    ("left-right +", LR_PLUS, 1, "+0x1F", "abc", ["32", "abc"]),
-    ("up-down -", UD_MINUS, -1, "-7 ", " 0", ["-7 ", "-1"]),
+    ("left-right +", LR_PLUS, 1, "+0x1F", "abc", ["32", "abc"], "abc"),
+    ("up-down -", UD_MINUS, -1, "$20", " 0", ["$20", "-1"], None),
+    ("up-down +", UD_PLUS, 1, "-7 ", "-2", ["-7 ", "-1"], "-7 "),
 ]
 
 
-@pytest.mark.parametrize("button, point, step, typed_lr, typed_ud, boxes", TYPED_THEN_STEPPED,
+@pytest.mark.parametrize("button, point, step, typed_lr, typed_ud, boxes, bad", TYPED_THEN_STEPPED,
                          ids=[case[0] for case in TYPED_THEN_STEPPED])
-def test_a_step_before_the_next_refresh_takes_the_typed_texts(wine, button, point, step, typed_lr, typed_ud, boxes):
+def test_a_step_before_the_next_refresh_takes_the_typed_texts(wine, button, point, step, typed_lr, typed_ud, boxes,
+                                                              bad):
     quorlen = wine.open_quorlen()
     lr, ud = quorlen.lr_box, quorlen.ud_box
     stepped_lr = point in (LR_PLUS, LR_MINUS)
@@ -153,20 +155,25 @@ def test_a_step_before_the_next_refresh_takes_the_typed_texts(wine, button, poin
                             ["wait-text", "--hwnd", ud, typed_ud, "--timeout", 3000],
                             ["click-held", "--hwnd", quorlen.group, *point], barrier_step(quorlen.main))
         except DriverFailure as failure:
-            print(f"attempt {attempt}: a tick took the typed texts before the step: {failure}")
+            last = f"a tick took the typed texts before the step? {failure}"
+            print(f"attempt {attempt}: {last}")
             continue
         written = wine.settings.read_bytes()
         if written == crlf(*boxes):
             break
         assert written == crlf(*overtaken), f"settings file after typing and {button}"
-        print(f"attempt {attempt}: a tick came between the typing and {button}")
+        last = f"a tick came between the typing and {button}"
+        print(f"attempt {attempt}: {last}")
     else:
-        pytest.fail(f"a tick came between the typing and {button} in all {ATTEMPTS} attempts")
+        pytest.fail(f"no attempt of {ATTEMPTS} typed and stepped between two ticks; the last: {last}")
 
     assert quorlen.spacing_texts() == boxes, f"spacing boxes after typing and {button}"
-    # The next refresh puts the store back into the boxes and fails on the bad text.
-    bad = boxes[1] if stepped_lr else boxes[0]
-    assert wine.driver.box(APP_TITLE) == not_an_integer(bad), "report of the refresh after the step"
+    # The next refresh puts the store back into the boxes.
+    if bad is None:
+        quorlen.wait_refresh(lr, boxes[0])
+        assert open_reports(wine.driver, quorlen.main) == [], "reports of the refresh after the step"
+    else:
+        assert wine.driver.box(APP_TITLE) == not_an_integer(bad), "report of the refresh after the step"
     assert quorlen.spacing_texts() == boxes, "spacing boxes after the refresh"
 
 
