@@ -24,7 +24,8 @@ def test_ctrl_f_with_no_window_in_front_is_refused_and_types_nothing(wine):
 
     shown = wine.driver.run(["foreground"], ["keys", "ctrl+f"])
     assert shown[0] == NO_FOREGROUND, "the foreground window when Ctrl+F was pressed"
-    assert wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000) == REFUSAL, "message for Ctrl+F with no window in front"
+    assert wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000) == REFUSAL, \
+        "message for Ctrl+F with no window in front"
     wine.driver.barrier(quorlen.main)
     assert wine.quorlen_boxes() == 0, "message boxes left open after OK"
     photoshop.sync()
@@ -38,7 +39,8 @@ def test_ctrl_f_with_photoshop_in_front_of_an_open_refusal_box_types_the_layout_
     assert wine.driver.boxes(APP_TITLE, count=1, timeout_ms=60000) == [REFUSAL], "boxes after Ctrl+F in Other.exe"
 
     typed = [message.action for message in wine.ctrl_f_into(photoshop, quorlen)]
-    assert_actions(typed, expected_actions("1寸9张", 106, 141), "keys typed into Photoshop while the refusal box is open")
+    assert_actions(typed, expected_actions("1寸9张", 106, 141),
+                   "keys typed into Photoshop while the refusal box is open")
     wine.driver.barrier(quorlen.main)
     assert wine.driver.boxes(APP_TITLE) == [REFUSAL], "boxes after the layout"
 
