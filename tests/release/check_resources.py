@@ -3,24 +3,18 @@
 import struct
 import sys
 
+from pe_image import PeImage
+
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 
 
 def resources(image):
     """{(type, name): data} of a PE file's resource section (ids only, first language)."""
-    pe = struct.unpack_from("<I", image, 0x3C)[0]
-    sections, optional_size = struct.unpack_from("<H12xH", image, pe + 6)
-    optional = pe + 24
-    rva, _ = struct.unpack_from("<II", image, optional + 112 + 2 * 8)  # data directory 2
-    table = optional + optional_size
-    base = None
-    for i in range(sections):
-        _, virtual_size, virtual_address, _, raw = struct.unpack_from("<8sIIII", image, table + 40 * i)
-        if virtual_address <= rva < virtual_address + virtual_size:
-            base = raw + rva - virtual_address
-            delta = virtual_address - raw
-    if base is None or rva == 0:
+    pe = PeImage(image)
+    rva, _ = pe.directory(2)
+    if rva == 0:
         return {}
+    base = pe.offset(rva)
 
     def entries(offset):
         named, ids = struct.unpack_from("<12xHH", image, base + offset)
@@ -33,7 +27,8 @@ def resources(image):
         for name, names in entries(types & 0x7FFFFFFF):
             _, language = next(entries(names & 0x7FFFFFFF))
             data_rva, size = struct.unpack_from("<II", image, base + language)
-            found[(kind, name)] = image[data_rva - delta:data_rva - delta + size]
+            at = pe.offset(data_rva)
+            found[(kind, name)] = image[at:at + size]
     return found
 
 
