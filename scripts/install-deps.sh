@@ -38,22 +38,28 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# Debian's source packages, from the archive this machine already installs from:
+# deb-src twins of the apt sources that carry libjpeg-turbo.
+add_deb_src() {
+  apt-cache showsrc libjpeg-turbo 2>/dev/null | grep -q '^Package: libjpeg-turbo$' && return 0
+  local uris entries
+  uris=$(apt-cache madison libjpeg62-turbo-dev | awk -F' [|] ' '{ split($3, site, " "); print site[1] }' | sort -u)
+  # shellcheck disable=SC2086
+  entries=$(python3 "$repo/scripts/deb_src_entries.py" $uris) || {
+    echo "install-deps: no apt source of libjpeg-turbo to take a deb-src entry from" >&2
+    exit 1
+  }
+  echo "install-deps: adding deb-src entries for Debian's source packages"
+  as_root tee /etc/apt/sources.list.d/quorlen-deb-src.sources >/dev/null <<<"$entries"
+  apt_get update -qq
+}
+
 # libjpeg-turbo for MinGW, built from Debian's own source package.
 build_jpeg() {
   local target=$1
   local prefix=$build_root/deps/$target src_root=$build_root/deps/src-$target src_dir
   [ -f "$prefix/lib/libjpeg.a" ] && return 0
-  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    echo "install-deps: adding a deb-src entry for Debian's source packages"
-    as_root tee /etc/apt/sources.list.d/quorlen-deb-src.sources >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    apt_get update -qq
-  fi
+  add_deb_src
   rm -rf "$src_root" && mkdir -p "$src_root"
   (cd "$src_root" && apt-get source -qq libjpeg-turbo >/dev/null)
   src_dir=$(find "$src_root" -maxdepth 1 -mindepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
