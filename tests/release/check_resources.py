@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Reads the version information, the manifest and the icon back from the built exe."""
+import re
 import struct
 import sys
 
@@ -8,9 +9,9 @@ from pe_image import PeImage
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 
 
-def resources(image):
+def resources(pe):
     """{(type, name): data} of a PE file's resource section (ids only, first language)."""
-    pe = PeImage(image)
+    image = pe.image
     rva, _ = pe.directory(2)
     if rva == 0:
         return {}
@@ -47,8 +48,8 @@ def version_strings(block):
 
 
 def main(exe):
-    image = open(exe, "rb").read()
-    found = resources(image)
+    pe = PeImage(open(exe, "rb").read())
+    found = resources(pe)
     failures = []
 
     version = next((data for (kind, _), data in found.items() if kind == RT_VERSION), None)
@@ -72,6 +73,12 @@ def main(exe):
                    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"):
         if needle not in manifest:
             failures.append(f"the manifest lacks {needle}")
+    # The exe's own processor, for itself and for the common controls: Windows does
+    # not start a 32-bit exe that asks for the 64-bit ones.
+    processor = "amd64" if pe.pointer_size == 8 else "x86"
+    architectures = re.findall(r'processorArchitecture="([^"]*)"', manifest)
+    if architectures != [processor, processor]:
+        failures.append(f"the manifest names the processors {architectures}, the exe is {processor}")
 
     groups = sorted((name, data) for (kind, name), data in found.items() if kind == RT_GROUP_ICON)
     if not groups:
