@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable code's unit tests natively,
-# then quorlen.exe, the release checks, and its Windows tests under Wine (a pytest
-# suite that starts its own Xvfb and Wine prefix). Installs what the machine lacks first.
+# then quorlen.exe (64- and 32-bit) and the release checks of both packages, and
+# last the Windows tests under Wine: a pytest suite that starts its own Xvfb and
+# Wine prefix, run on the 64-bit exe and, for its main roads, on the 32-bit one.
+# Installs what the machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,10 @@ ctest --preset native
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+
+cmake --preset windows32
+cmake --build --preset windows32
+ctest --preset windows32 -R '^release[.]'
 
 # Debian's Python, which has python3-pytest, whatever python3 comes first on the PATH.
 /usr/bin/python3 -m pytest tests/e2e --build build/windows

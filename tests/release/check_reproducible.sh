@@ -2,13 +2,13 @@
 # Builds the release once more in a fresh folder and compares it byte for byte
 # with the main build: the exe and the zip must not depend on when or where they
 # were built.
-#   check_reproducible.sh SOURCE_DIR EXE PACKAGE
+#   check_reproducible.sh PRESET SOURCE_DIR EXE PACKAGE
 set -euo pipefail
-source_dir=$1 exe=$2 package=$3
+preset=$1 source_dir=$2 exe=$3 package=$4
 again=$(mktemp -d "${TMPDIR:-/tmp}/quorlen-repro.XXXXXX")
 trap 'rm -rf "$again"' EXIT
 
-cmake --preset windows -S "$source_dir" -B "$again" >/dev/null
+cmake --preset "$preset" -S "$source_dir" -B "$again" >/dev/null
 cmake --build "$again" --target release -j 2 >/dev/null
 
 status=0

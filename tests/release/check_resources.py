@@ -1,26 +1,21 @@
 #!/usr/bin/env python3
 """Reads the version information, the manifest and the icon back from the built exe."""
+import re
 import struct
 import sys
+
+from pe_image import PeImage
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 
 
-def resources(image):
+def resources(pe):
     """{(type, name): data} of a PE file's resource section (ids only, first language)."""
-    pe = struct.unpack_from("<I", image, 0x3C)[0]
-    sections, optional_size = struct.unpack_from("<H12xH", image, pe + 6)
-    optional = pe + 24
-    rva, _ = struct.unpack_from("<II", image, optional + 112 + 2 * 8)  # data directory 2
-    table = optional + optional_size
-    base = None
-    for i in range(sections):
-        _, virtual_size, virtual_address, _, raw = struct.unpack_from("<8sIIII", image, table + 40 * i)
-        if virtual_address <= rva < virtual_address + virtual_size:
-            base = raw + rva - virtual_address
-            delta = virtual_address - raw
-    if base is None or rva == 0:
+    image = pe.image
+    rva, _ = pe.directory(2)
+    if rva == 0:
         return {}
+    base = pe.offset(rva)
 
     def entries(offset):
         named, ids = struct.unpack_from("<12xHH", image, base + offset)
@@ -33,7 +28,8 @@ def resources(image):
         for name, names in entries(types & 0x7FFFFFFF):
             _, language = next(entries(names & 0x7FFFFFFF))
             data_rva, size = struct.unpack_from("<II", image, base + language)
-            found[(kind, name)] = image[data_rva - delta:data_rva - delta + size]
+            at = pe.offset(data_rva)
+            found[(kind, name)] = image[at:at + size]
     return found
 
 
@@ -52,8 +48,8 @@ def version_strings(block):
 
 
 def main(exe):
-    image = open(exe, "rb").read()
-    found = resources(image)
+    pe = PeImage(open(exe, "rb").read())
+    found = resources(pe)
     failures = []
 
     version = next((data for (kind, _), data in found.items() if kind == RT_VERSION), None)
@@ -77,6 +73,12 @@ def main(exe):
                    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"):
         if needle not in manifest:
             failures.append(f"the manifest lacks {needle}")
+    # The exe's own processor, for itself and for the common controls: Windows does
+    # not start a 32-bit exe that asks for the 64-bit ones.
+    processor = "amd64" if pe.pointer_size == 8 else "x86"
+    architectures = re.findall(r'processorArchitecture="([^"]*)"', manifest)
+    if architectures != [processor, processor]:
+        failures.append(f"the manifest names the processors {architectures}, the exe is {processor}")
 
     groups = sorted((name, data) for (kind, name), data in found.items() if kind == RT_GROUP_ICON)
     if not groups:
