@@ -68,19 +68,26 @@ class Frame:
         relative to where the window is when that drag begins."""
         self.driver.run(*(["frame-drag", "--hwnd", self.hwnd, *start, *end] for start, end in moves))
 
-    def drag_caption(self, dx, dy, steps=8):
+    def drag_caption(self, dx, dy, steps=8, attempts=5):
         """Drags the caption band by DX, DY in steps, as a hand moves the mouse, and
         releases the button only once the window has followed the last step. Under
-        load Wine may hand the move loop a stale pointer position; a release before
-        the window has caught up would then leave it short of the mouse."""
+        load the window has been seen to stop a step short for good, the last move
+        never reaching Wine's move loop (as if the cursor already stood there, so
+        the move made no mouse message); moving a pixel off and back gives the
+        loop a move to take."""
         x, y, _, _ = self.rect()
-        start_x, start_y = x + CAPTION[0], y + CAPTION[1]
+        end_x, end_y = x + CAPTION[0] + dx, y + CAPTION[1] + dy
         in_client = (CAPTION[0] - FRAME_LEFT, CAPTION[1] - FRAME_CAPTION)
         self.driver.run(["press", "--hwnd", self.hwnd, *in_client],
-                        *(["mouse-to", start_x + dx * step // steps, start_y + dy * step // steps]
-                          for step in range(1, steps + 1)),
-                        ["wait-rect", "--hwnd", self.hwnd, "--x", x + dx, "--y", y + dy, "--timeout", 30000],
-                        ["release", "--hwnd", self.hwnd, *in_client])
+                        *(["mouse-to", end_x - dx + dx * step // steps, end_y - dy + dy * step // steps]
+                          for step in range(1, steps + 1)))
+        for _ in range(attempts):
+            try:
+                self.wait_rect(x=x + dx, y=y + dy, timeout_ms=5000)
+                break
+            except DriverFailure:
+                self.driver.run(["mouse-to", end_x + 1, end_y], ["mouse-to", end_x, end_y])
+        self.driver.run(["release", "--hwnd", self.hwnd, *in_client])
 
     def hover(self, point):
         self.driver.run(["frame-hover", "--hwnd", self.hwnd, *point])
