@@ -7,20 +7,8 @@ ends the tick before the up-down line is converted: neither value changes."""
 import pytest
 
 from harness.driver import unquote
-from harness.keylog import assert_actions
-from harness.settings import DEFAULT_LAYOUT, UD_PLUS, barrier_step, crlf
-from model.layout_keys import expected_actions
+from harness.settings import ATTEMPTS, UD_PLUS, assert_layout, barrier_step, crlf
 from model.texts import APP_TITLE, not_an_integer
-
-# Tries of a case that must fall between two ticks; a tick overtakes one only on a
-# stalled machine.
-ATTEMPTS = 5
-
-
-def assert_layout(wine, photoshop, quorlen, h, v, what):
-    typed = [message.action for message in wine.ctrl_f_into(photoshop, quorlen)]
-    assert_actions(typed, expected_actions(DEFAULT_LAYOUT, h, v), what)
-
 
 def test_a_bad_up_down_line_is_reported_once_at_a_time_and_the_left_right_value_goes_live(wine):
     wine.settings.write_bytes(crlf("120", "abc"))

@@ -4,32 +4,23 @@ button steps the text its box shows, writes both boxes into the file at once, an
 the value goes live at the next refresh; restoring the defaults rewrites the first
 two lines and keeps the rest.
 
-Some cases need a step or a Ctrl+F before the next one-second tick. The tests
-start right after a tick and check afterwards whether one came in between; an
-attempt that a tick overtook is tried again, and only an attempt that shows the
-behaviour itself passes."""
+Some cases need a step or a Ctrl+F before the next one-second tick (or before the
+first one). The tests act right after a tick (or the moment the window shows) and
+tell from what they see whether a tick came in between; an attempt that a tick
+overtook is tried again, and only an attempt that shows the behaviour itself
+passes."""
 
 import pytest
 
 from harness.apps import APP_CLASS
 from harness.driver import DriverFailure, unquote
 from harness.keylog import MARKER, assert_actions, between, without_driver_ctrl_f
-from harness.settings import (DEFAULT_LAYOUT, EXIT, LR_MINUS, LR_PLUS, RESTORE, UD_MINUS, UD_PLUS, barrier_step,
-                              crlf, open_reports, wait_bytes)
+from harness.settings import (ATTEMPTS, DEFAULT_LAYOUT, EXIT, LR_MINUS, LR_PLUS, RESTORE, UD_MINUS, UD_PLUS,
+                              assert_layout, barrier_step, crlf, open_reports, wait_bytes)
 from harness.wine import winpath
 from model import main_window
 from model.layout_keys import expected_actions
 from model.texts import APP_TITLE, not_an_integer
-
-# Tries of a case that must fall between two ticks; a tick overtakes one only on a
-# stalled machine.
-ATTEMPTS = 5
-
-
-def assert_layout(wine, photoshop, quorlen, h, v, what):
-    typed = [message.action for message in wine.ctrl_f_into(photoshop, quorlen)]
-    assert_actions(typed, expected_actions(DEFAULT_LAYOUT, h, v), what)
-
 
 def store_lines(wine) -> list[str]:
     """The store's lines: after every step the file holds the store's text."""
@@ -78,6 +69,19 @@ def test_restore_defaults_sets_the_first_two_lines_and_keeps_the_third(wine):
     assert_layout(wine, photoshop, quorlen, 106, 141, "1寸9张 after 恢复默认间距")
 
 
+def centred_window(wine) -> tuple[int, int]:
+    """The screen point where the window opens, centred."""
+    width, height = (int(word) for word in wine.driver.one("screen").split())
+    return (width - main_window.WINDOW_WIDTH) // 2, (height - main_window.WINDOW_HEIGHT) // 2
+
+
+def plus_on_the_screen(window) -> tuple[int, int]:
+    """The screen point of the left-right "+" in the window at WINDOW."""
+    group = main_window.control(main_window.GROUP)
+    return (window[0] + main_window.FRAME_LEFT + group.left + LR_PLUS[0],
+            window[1] + main_window.FRAME_CAPTION + group.top + LR_PLUS[1])
+
+
 def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_values(wine):
     # The boxes show "106" and "141" from the window's layout until the first tick,
     # a second after the window is made, puts the file's 120 and 90 in; a step
@@ -85,7 +89,8 @@ def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_v
     # clicks "+" the moment it shows: the window opens centred, and the click is
     # given relative to the stand-in's window, whose handle is known beforehand.
     photoshop = wine.start_target("Photoshop.exe")
-    x, y = plus_on_the_screen(wine)
+    window = centred_window(wine)
+    x, y = plus_on_the_screen(window)
     photoshop_x, photoshop_y, _, _ = wine.driver.client(photoshop.hwnd)
     for attempt in range(1, ATTEMPTS + 1):
         wine.settings.write_bytes(crlf("120", "90", "third"))
@@ -95,6 +100,7 @@ def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_v
         quorlen = wine.start_quorlen()
         assert clicker.wait_exit(60) == 0, "the driver that clicks + once the window shows"
         quorlen.wait_main_window()
+        assert wine.driver.rect(quorlen.main)[:2] == window, "where the window opened, which the click counted on"
         quorlen.find_controls()
         wine.driver.barrier(quorlen.main)
         after = wine.settings.read_bytes()
@@ -110,14 +116,6 @@ def test_a_step_before_the_first_refresh_steps_the_initial_texts_not_the_files_v
     assert quorlen.spacing_texts() == ["107", "141"], "spacing boxes after the step"
     quorlen.wait_refresh(quorlen.lr_box, "107")
     assert quorlen.spacing_texts() == ["107", "141"], "spacing boxes after the next refresh"
-
-
-def plus_on_the_screen(wine) -> tuple[int, int]:
-    """The screen point of the left-right "+" in the window opened centred."""
-    width, height = (int(word) for word in wine.driver.one("screen").split())
-    group = main_window.control(main_window.GROUP)
-    return ((width - main_window.WINDOW_WIDTH) // 2 + main_window.FRAME_LEFT + group.left + LR_PLUS[0],
-            (height - main_window.WINDOW_HEIGHT) // 2 + main_window.FRAME_CAPTION + group.top + LR_PLUS[1])
 
 
 def type_into(box, text) -> list[list]:

@@ -6,9 +6,11 @@ import time
 from pathlib import Path
 
 from model import main_window
+from model.layout_keys import expected_actions
 
 from .apps import APP_TITLE, WM_CLOSE
 from .driver import unquote
+from .keylog import assert_actions
 from .programs import wait_for_file_line
 from .wine import winpath
 
@@ -30,10 +32,20 @@ ENDSESSION_LOGOFF = 0x80000000
 
 DEFAULT_LAYOUT = "1寸9张"
 
+# Tries of a case that must fall between two one-second ticks; a tick overtakes
+# one only on a stalled machine.
+ATTEMPTS = 5
+
 
 def crlf(*lines: str) -> bytes:
     """The lines, each ended by CR LF, as the program writes a store."""
     return "".join(line + "\r\n" for line in lines).encode()
+
+
+def assert_layout(wine, photoshop, quorlen, h, v, what):
+    """Ctrl+F into Photoshop types the default layout with spacing H and V."""
+    typed = [message.action for message in wine.ctrl_f_into(photoshop, quorlen)]
+    assert_actions(typed, expected_actions(DEFAULT_LAYOUT, h, v), what)
 
 
 def first_line(data: bytes) -> str:
