@@ -121,13 +121,14 @@ def verdicts(measures: dict[str, Measure], state: State) -> list[str]:
 
 
 def away_from_the_window(wine):
+    """The screen's corner, which the centred window does not reach."""
     wine.driver.run(["mouse-to", 0, 0])
 
 
 def test_captions_of_buttons_not_under_the_mouse_reach_4_to_1(wine):
     away_from_the_window(wine)
     quorlen = wine.open_quorlen()
-    away_from_the_window(wine)
+    away_from_the_window(wine)  # again: Wine may have moved its cursor as the window appeared
     wait_for_caption_colour(wine, quorlen, BUTTONS, NORMAL.caption)
     shot = shoot(wine, quorlen, "normal.png")
 
