@@ -23,6 +23,7 @@ DEEP = (0, 24, 0)
 DARK = (0, 56, 0)
 GREEN = (0, 128, 0)  # 32768, the skin's plain text colour
 BRIGHT = (0, 255, 0)  # 65280, its active text colour
+LIGHT = (0, 192, 0)
 HOVER = (0, 80, 0)
 GREY = (128, 128, 128)
 DARK_GREY = (48, 48, 48)
@@ -132,6 +133,17 @@ class Check:
 
 
 @dataclass
+class Bevel:
+    """A face two lines deep at its edges: raised with the light lines above and
+    on the left and the shadows below and on the right, pressed with them swapped."""
+    fill: tuple
+    light: tuple
+    soft_light: tuple
+    shadow: tuple
+    soft_shadow: tuple
+
+
+@dataclass
 class Separator:
     fill: tuple
     line: tuple
@@ -146,9 +158,14 @@ LOOKS = {
     "tooltip.window": Box(BLACK, BRIGHT),
     "element.groupbox.caption": Box(DARK, GREEN, DEEP),
     "element.groupbox.frame": Box(PALE, GREEN, WHITE),
-    "element.toolbutton.normal": Box(DEEP, GREEN, DARK),
-    "element.toolbutton.active": Box(HOVER, BRIGHT, GREEN),
-    "element.toolbutton.down": Box(BLACK, BRIGHT, DEEP),
+    # The push buttons' captions are green (normal) and bright green (under the
+    # mouse, pressed): on a black face the green one reaches the most contrast it
+    # can, about 4:1, and the bright one 15:1. A lighter face would dim them both,
+    # so the buttons stand out by their edges instead. Disabled, the grey caption
+    # on a dark grey face, without edges of light, reads dimmer than green on black.
+    "element.toolbutton.normal": Bevel(BLACK, LIGHT, DARK, BLACK, BLACK),
+    "element.toolbutton.active": Bevel(BLACK, BRIGHT, GREEN, DARK, BLACK),
+    "element.toolbutton.down": Bevel(BLACK, DEEP, BLACK, BRIGHT, GREEN),
     "element.toolbutton.disabled": Box(DARK_GREY, GREY),
     "element.edit.normal": Box(WHITE, GREEN, PALE),
     "element.edit.active": Box(WHITE, BRIGHT, PALE),
@@ -165,8 +182,20 @@ LOOKS = {
 }
 
 
+def draw_bevel(picture, rect, look):
+    picture.fill(rect, look.fill)
+    for depth, light, shadow in ((0, look.light, look.shadow), (1, look.soft_light, look.soft_shadow)):
+        left, top, right, bottom = inset(rect, depth)
+        picture.fill((left, top, right, top + 1), light)
+        picture.fill((left, top, left + 1, bottom), light)
+        picture.fill((left, bottom - 1, right, bottom), shadow)
+        picture.fill((right - 1, top, right, bottom), shadow)
+
+
 def draw_look(picture, p, look):
-    if isinstance(look, Box):
+    if isinstance(look, Bevel):
+        draw_bevel(picture, p.rect, look)
+    elif isinstance(look, Box):
         picture.fill(p.rect, look.fill)
         picture.outline(p.rect, look.border)
         if look.inner:

@@ -225,6 +225,13 @@ def _rect_in_parent_window(name, dpi):
     return left, top, right, bottom
 
 
+def client_rect(name, dpi=96):
+    """(left, top, right, bottom) of a control in the main window's client area,
+    where the window's client screenshot shows it."""
+    by_name = _by_name(controls())
+    return _client_rect(by_name[name], by_name, dpi)
+
+
 def click_point(name, dpi=96):
     """The middle of a control, relative to the client area of the window it lies
     in: a speed button of the usage group is drawn by the group box, so its point
