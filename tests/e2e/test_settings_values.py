@@ -134,7 +134,7 @@ TYPED_THEN_STEPPED = [
 
 
 @pytest.mark.parametrize("button, point, step, typed_lr, typed_ud, boxes, bad", TYPED_THEN_STEPPED,
-                         ids=[case[0] for case in TYPED_THEN_STEPPED])
+                         ids=["left_right_plus", "up_down_minus", "up_down_plus"])
 def test_a_step_before_the_next_refresh_takes_the_typed_texts(wine, button, point, step, typed_lr, typed_ud, boxes,
                                                               bad):
     quorlen = wine.open_quorlen()
