@@ -15,7 +15,8 @@ import pytest
 
 from harness.apps import children
 from harness.driver import DriverFailure
-from harness.layout import Picture, reg, settled_picture, wine_test_on_own_prefix
+from harness import png
+from harness.layout import reg, settled_picture, wine_test_on_own_prefix
 from harness.wine import wait_until, winpath
 from model.main_window import child_windows, client_size, control, flatten, hit_points, quoted
 
@@ -115,11 +116,12 @@ def test_status_text_is_cut_at_the_panel_edge_without_an_ellipsis(wine):
     assert (picture.width, picture.height) == (bar.width, bar.height), "size of the status panel"
 
     # The panel's right end as the reviewed reference shows it, the last letter cut.
-    reference = Picture(REFERENCES / "client_area_96.png")
+    reference = png.read(REFERENCES / "client_area_96.png")
     right = picture.width
     shown = picture.crop(right - END_WIDTH, 0, right, picture.height)
     expected = reference.crop(bar.left + right - END_WIDTH, bar.top, bar.left + right, bar.top + bar.height)
-    different = sum(differs(a, b, TOLERANCE) for row_a, row_b in zip(shown, expected) for a, b in zip(row_a, row_b))
+    different = sum(differs(a, b, TOLERANCE) for row_a, row_b in zip(shown.rows, expected.rows)
+                    for a, b in zip(row_a, row_b))
     assert different <= END_DIFFERENCES, \
         f"{different} pixels of the status panel's right end differ from {REFERENCES / 'client_area_96.png'}"
 

@@ -3,12 +3,11 @@ Wine prefix of a test's own for tests that change the prefix's registry, Wine's
 reg.exe, quorlen started beside the stand-in Photoshop, and the pictures the
 driver writes, read back as pixels."""
 
-import struct
 import subprocess
-import zlib
 from contextlib import contextmanager
 from pathlib import Path
 
+from . import png
 from .context import WineTest
 from .wine import WineSession, wait_until, winpath
 
@@ -51,45 +50,14 @@ def beside_photoshop(wine: WineTest):
     return photoshop, quorlen
 
 
-class Picture:
-    """An RGB picture as the driver writes it: 8-bit RGB rows, each behind filter
-    byte 0."""
-
-    def __init__(self, path: Path):
-        data = path.read_bytes()
-        packed, at = b"", 8
-        while at < len(data):
-            length, kind = struct.unpack(">I4s", data[at:at + 8])
-            body = data[at + 8:at + 8 + length]
-            if kind == b"IHDR":
-                self.width, self.height = struct.unpack(">II", body[:8])
-            elif kind == b"IDAT":
-                packed += body
-            at += 12 + length
-        raw = zlib.decompress(packed)
-        stride = 1 + 3 * self.width
-        assert all(raw[y * stride] == 0 for y in range(self.height)), f"{path} uses row filters"
-        self._rows = [raw[y * stride + 1:(y + 1) * stride] for y in range(self.height)]
-
-    def pixel(self, x: int, y: int) -> tuple[int, int, int]:
-        row = self._rows[y]
-        return row[3 * x], row[3 * x + 1], row[3 * x + 2]
-
-    def crop(self, left: int, top: int, right: int, bottom: int) -> list[list[tuple[int, int, int]]]:
-        return [[self.pixel(x, y) for x in range(left, right)] for y in range(top, bottom)]
-
-    def __eq__(self, other):
-        return (self.width, self.height, self._rows) == (other.width, other.height, other._rows)
-
-
-def settled_picture(wine, hwnd, path: Path) -> Picture:
+def settled_picture(wine, hwnd, path: Path) -> png.Picture:
     """The window's picture once two shots in a row are alike."""
     settling = path.with_name("settling.png")
 
     def settled():
         wine.driver.run(["shot-client", winpath(settling), "--hwnd", hwnd],
                         ["shot-client", winpath(path), "--hwnd", hwnd])
-        picture = Picture(path)
-        return picture if picture == Picture(settling) else None
+        picture = png.read(path)
+        return picture if picture == png.read(settling) else None
 
     return wait_until(settled, 30, f"the picture of {hwnd} settling", interval=0.2)

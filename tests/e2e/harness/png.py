@@ -23,6 +23,9 @@ class Picture:
     def crop(self, left: int, top: int, right: int, bottom: int) -> "Picture":
         return Picture(right - left, bottom - top, [row[left:right] for row in self.rows[top:bottom]])
 
+    def __eq__(self, other):
+        return (self.width, self.height, self.rows) == (other.width, other.height, other.rows)
+
 
 def _paeth(left: int, up: int, up_left: int) -> int:
     estimate = left + up - up_left
