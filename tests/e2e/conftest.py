@@ -4,6 +4,7 @@ program a test started ended by its id, whatever way the test ends."""
 
 import json
 import os
+import re
 import signal
 from pathlib import Path
 
@@ -85,7 +86,8 @@ def time_limit(request):
 
 @pytest.fixture
 def wine(request, session, locale, outputs, run_root) -> WineTest:
-    name = request.node.name.replace("/", "_").replace("[", ".").rstrip("]")
+    # A folder name Windows takes: no blanks or dots at the end, none of its reserved characters.
+    name = re.sub(r"[^\w.+-]+", "_", request.node.name.replace("[", ".").rstrip("]")).rstrip("._")
     test = WineTest(session, locale, outputs, run_root / "tests" / name)
     test.prepare()
     try:

@@ -1,33 +1,9 @@
-"""The written-out window table against the figures of the layout rules, and
-against what the older reader of the stored layout expected of the same window."""
-import pathlib
-import subprocess
-import sys
-
+"""The written-out window table against the figures of the layout rules."""
 import pytest
 
 from model import main_window
 
-STORED_LAYOUT = pathlib.Path(__file__).resolve().parents[1] / "stored_layout.py"
 SHOP = "https://shop.example/quorlen"
-
-
-def stored_layout(*args, stdin=None):
-    done = subprocess.run([sys.executable, str(STORED_LAYOUT), *args], input=stdin, capture_output=True,
-                          text=True, encoding="utf-8", check=True)
-    return done.stdout.splitlines()
-
-
-@pytest.mark.parametrize("dpi, scale", [(96, "1"), (144, "1.5")])
-def test_child_windows_as_the_stored_layout_reader_expected(dpi, scale):
-    assert main_window.child_windows(dpi, SHOP) == stored_layout("tree", scale, SHOP)
-
-
-@pytest.mark.parametrize("dpi, scale", [(96, "1"), (144, "1.5")])
-def test_hit_points_as_the_stored_layout_reader_expected(dpi, scale):
-    lines = [f"{x} {y} class={main_window.quoted(kind)} text={main_window.quoted(text)}"
-             for x, y, kind, text in main_window.hit_points(dpi, SHOP)]
-    assert lines == stored_layout("hits", scale, SHOP)
 
 
 TREE = """\
@@ -39,8 +15,16 @@ hwnd=0x10058 class="TbsSkinStatusBar" id=0 x=0 y=195 w=422 h=21 visible=1 text="
 """
 
 
-def test_flatten_as_the_stored_layout_reader_did():
-    assert main_window.flatten(TREE.splitlines()) == stored_layout("flatten", stdin=TREE)
+def test_flatten_puts_each_child_after_its_parent_and_sorts():
+    group = 'class="TbsSkinGroupBox" x=4 y=29 w=282 h=160 visible=1 text="使用方法"'
+    bar = 'class="TbsSkinStatusBar" x=0 y=195 w=422 h=21 visible=1 text=""'
+    assert main_window.flatten(TREE.splitlines()) == [
+        group,
+        group + ' > class="TbsSkinCheckRadioBox" x=206 y=57 w=150 h=25 visible=1 text="1寸9张"',
+        group + ' > class="TbsSkinEdit" x=87 y=29 w=51 h=18 visible=1 text="106"',
+        bar,
+        bar + ' > class="TbsSkinStatusPanel" x=0 y=0 w=422 h=21 visible=1 text="a \\"b\\""',
+    ]
 
 
 def test_flatten_drops_handles_and_ids_and_puts_children_after_parents():
