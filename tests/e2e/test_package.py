@@ -1,8 +1,12 @@
-"""The release zip, unpacked into a folder of its own and started from there, comes
-up without any message and lays out "1寸9张" into Photoshop with the default
-spacing it ships with."""
+"""The release zip, unpacked into a folder of its own by each unzipper a studio may
+use and started from there, comes up without any message and lays out "1寸9张"
+into Photoshop with the default spacing it ships with: the Chinese file names came
+out right, or the program would start without its settings."""
 
-import zipfile
+import subprocess
+from pathlib import Path
+
+import pytest
 
 from harness.context import APP_TITLE, DEFAULT_SETTINGS, SETTINGS_NAME
 from harness.keylog import assert_actions
@@ -11,10 +15,15 @@ from model.layout_keys import KEY_J, expand, expected_actions, prologue
 from test_gate import balanced
 
 
-def test_unpacked_release_lays_out_1_cun_9_with_the_spacing_it_ships_with(wine):
+UNZIP_WITH = Path(__file__).resolve().parents[1] / "release/unzip_with.sh"
+
+
+@pytest.mark.parametrize("unzipper", ["unzip", "7z", "bsdtar", "python"])
+def test_unpacked_release_lays_out_1_cun_9_with_the_spacing_it_ships_with(wine, unzipper):
     folder = wine.scratch / "package"
-    with zipfile.ZipFile(wine.outputs.package) as package:
-        package.extractall(folder)
+    subprocess.run(["bash", str(UNZIP_WITH), unzipper, str(wine.outputs.package), str(folder)], check=True)
+    assert sorted(path.name for path in folder.iterdir()) == sorted(
+        ["quorlen.exe", SETTINGS_NAME, "使用说明.txt", "LICENSE.txt"]), f"files {unzipper} unpacked"
     assert (folder / SETTINGS_NAME).read_bytes() == DEFAULT_SETTINGS, "settings file the package ships"
 
     quorlen = wine.open_quorlen(folder / "quorlen.exe")
