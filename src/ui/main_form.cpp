@@ -2,11 +2,8 @@
 
 #include <shellapi.h>
 
-#include "app/ansi_text.h"
-#include "app/app_error.h"
 #include "app/hotkey_registration.h"
 #include "app/integer_text.h"
-#include "app/message_box.h"
 #include "app/settings_file.h"
 #include "app/single_instance.h"
 #include "app/spacing.h"
@@ -15,9 +12,13 @@
 #include "automation/process_name.h"
 #include "automation/send_key_action.h"
 #include "automation/send_macro.h"
-#include "build_config.h"
+#include "base/ansi_text.h"
+#include "base/app_error.h"
+#include "base/build_config.h"
+#include "base/error_report.h"
+#include "base/message_box.h"
 #include "ui/layout_selector.h"
-#include "ui/stored_picture.h"
+#include "ui/pictures/stored_picture.h"
 #include "ui/widgets/image.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/settings_store.h"
-#include "ui/layout_choice.h"
+#include "automation/layout_choice.h"
+#include "ui/frame/form.h"
 #include "ui/main_form_layout.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/container.h"
 #include "ui/widgets/edit.h"
-#include "ui/widgets/form.h"
 #include "ui/widgets/timer.h"
 
 // The program's one window. It is built from its stored layout, and its handlers

@@ -1,16 +1,9 @@
 #include "ui/skin/skin.h"
 
-#include "app/app_error.h"
+#include "base/app_error.h"
+#include "ui/pictures/stored_picture.h"
+#include "ui/skin/little_endian.h"
 #include "ui/skin/skin_fit.h"
-#include "ui/stored_picture.h"
-
-namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
 
 Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
   // The stored pictures are palette BMPs; one conversion to 32 bits now spares

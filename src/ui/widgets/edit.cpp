@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "ui/widgets/gdi.h"
+#include "base/gdi.h"
 
 namespace {
 

@@ -1,21 +1,6 @@
 #include "ui/widgets/window.h"
 
-#include <string>
-
-#include "app/app_error.h"
-#include "app/message_box.h"
-
-void runReportingErrors(HWND owner, const std::function<void()>& handler) {
-  const HWND topLevel = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-  try {
-    handler();
-  } catch (const AppError& error) {
-    showErrorReport(topLevel, error.message());
-  } catch (const std::exception& error) {
-    const std::string what = error.what();
-    showErrorReport(topLevel, std::wstring(what.begin(), what.end()));
-  }
-}
+#include "base/error_report.h"
 
 Window::~Window() {
   if (hwnd_) {

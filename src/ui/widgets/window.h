@@ -2,11 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
-// Runs `handler`; an error that escapes it is shown by the error report, owned by
-// `owner`'s top-level window, and the program goes on.
-void runReportingErrors(HWND owner, const std::function<void()>& handler);
 
 // Base of every window of ours: the window procedure forwards to the C++ object
 // (kept in GWLP_USERDATA from WM_NCCREATE on), and an error that escapes a

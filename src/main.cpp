@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "base/error_report.h"
 #include "ui/main_form.h"
 #include "ui/skin/skin.h"
 

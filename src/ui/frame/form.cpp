@@ -1,4 +1,4 @@
-#include "ui/widgets/form.h"
+#include "ui/frame/form.h"
 
 #include "ui/widgets/paint_buffer.h"
 
