@@ -63,7 +63,7 @@ std::vector<Point> VisitedPositions(std::span<const KeyAction> actions) {
   return visited;
 }
 
-// The actions after the prologue as the layout tables write them: "^J" for
+// The actions after the prologue, written short: "^J" for
 // Ctrl+J, "!E" for Alt+E, "A" for a tap of A, "U212" for 212 up presses in a row
 // (L, R and D likewise). Expects well-formed steps; malformed ones throw.
 std::string Describe(const std::vector<KeyAction>& actions) {
@@ -146,7 +146,7 @@ TEST(LayoutMacroPrologue, PastesAndSelectsTheSameWayForEveryChoice) {
 
 // ---------------------------------------------------------------------------
 
-TEST(LayoutMacroKeys, FollowTheLayoutTablesKeyForKey) {
+TEST(LayoutMacroKeys, TypeEachSheetsRunsAndChordsInOrder) {
   struct Case {
     LayoutChoice choice;
     std::int32_t hSpacing;
@@ -174,8 +174,10 @@ TEST(LayoutMacroKeys, FollowTheLayoutTablesKeyForKey) {
 
 // ---------------------------------------------------------------------------
 
-// The positions are the figures of the layout tables. The action count guards
-// against runs that cancel each other out between two positions.
+// Where each sheet puts its photos, in arrow presses from where the first run
+// starts: the fixed move to the first photo, then each neighbour the spacing plus
+// the layout's own offset away. The action count guards against runs that cancel
+// each other out between two positions.
 struct PositionCase {
   const char* name;
   LayoutChoice choice;
