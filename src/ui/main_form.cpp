@@ -7,8 +7,7 @@
 #include "app/settings_file.h"
 #include "app/single_instance.h"
 #include "app/spacing.h"
-#include "automation/hotkey_gate.h"
-#include "automation/layout_macro.h"
+#include "automation/layout_hotkey.h"
 #include "automation/process_name.h"
 #include "automation/send_key_action.h"
 #include "automation/send_macro.h"
@@ -37,6 +36,12 @@ SIZE clientSizeOf(std::wstring_view control) {
   if (control.empty()) return {kMainFormClientWidth, kMainFormClientHeight};
   const ControlRecord* record = findRecord(control);
   return record ? SIZE{record->width, record->height} : SIZE{};
+}
+
+std::wstring foregroundExeName() {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &processId);
+  return GetProcessExeName(processId);
 }
 
 // The layout scales as one picture: each edge is scaled where it lies in the client
@@ -248,15 +253,10 @@ LayoutChoice TForm1::CurrentLayout() {
 // --- Ctrl+F -----------------------------------------------------------------
 
 void TForm1::WMHotKey(LPARAM lParam) {
-  if (!isLayoutHotkey(static_cast<std::uintptr_t>(lParam))) return;
-  DWORD processId = 0;
-  GetWindowThreadProcessId(GetForegroundWindow(), &processId);
-  if (!isPhotoshopExeName(GetProcessExeName(processId))) {
-    showSimpleMessage(hwnd(), L"请切换到Photoshop窗口在使用！");
-    return;
-  }
-  const std::vector<MacroStep> macro = BuildLayoutMacro(CurrentLayout(), HSpacing, VSpacing);
-  SendMacro(macro, SendKeyAction);
+  const HotkeyDecision decision = answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), foregroundExeName(),
+                                                     CurrentLayout(), HSpacing, VSpacing);
+  if (decision.answer == HotkeyAnswer::Refuse) showSimpleMessage(hwnd(), L"请切换到Photoshop窗口在使用！");
+  SendMacro(decision.macro, SendKeyAction);
 }
 
 // --- Shop -------------------------------------------------------------------

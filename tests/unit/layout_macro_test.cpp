@@ -13,6 +13,7 @@
 
 #include "automation/send_macro.h"
 #include "automation/virtual_keys.h"
+#include "key_action_recorder.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ constexpr std::int32_t kMinSpacing = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxSpacing = std::numeric_limits<std::int32_t>::max();
 
 std::vector<KeyAction> Expand(const std::vector<MacroStep>& steps) {
-  std::vector<KeyAction> actions;
-  SendMacro(steps, [&](KeyAction action) { actions.push_back(action); });
-  return actions;
+  KeyActionRecorder recorder;
+  SendMacro(steps, recorder);
+  return recorder.actions;
 }
 
 std::vector<KeyAction> Expand(LayoutChoice choice, std::int32_t hSpacing, std::int32_t vSpacing) {
