@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Packs the release zip a studio downloads.
 
-    make_package.py --exe quorlen.exe --output quorlen-1.2.0.0-win64.zip
+    make_package.py --exe quorlen.exe --output quorlen-VERSION-win64.zip
 
 Entries get one fixed time stamp and fixed attributes, in a fixed order, so two
 builds of one commit give the same bytes.

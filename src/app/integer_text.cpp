@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 #include "app/settings_store.h"
-#include "app/system_error_text.h"
-#include "app/scoped_handle.h"
+#include "base/system_error_text.h"
+#include "base/scoped_handle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "build_config.h"
+#include "base/build_config.h"
 
 bool anotherInstanceIsRunning() {
   CreateMutexW(nullptr, FALSE, QUORLEN_APP_TITLE);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "automation/key_action.h"
-#include "ui/layout_choice.h"
+#include "automation/layout_choice.h"
 
 // Longest arrow run a macro sends. Without a cap a huge spacing value in the
 // settings file would keep the window busy typing for hours.

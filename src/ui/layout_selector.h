@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/layout_choice.h"
+#include "automation/layout_choice.h"
 
 // The four layout boxes, in the order the current choice is read from them.
 inline constexpr std::array<LayoutChoice, 4> kLayoutBoxOrder = {

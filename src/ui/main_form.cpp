@@ -2,22 +2,19 @@
 
 #include <shellapi.h>
 
-#include "app/ansi_text.h"
-#include "app/app_error.h"
-#include "app/hotkey_registration.h"
 #include "app/integer_text.h"
-#include "app/message_box.h"
-#include "app/settings_file.h"
 #include "app/single_instance.h"
 #include "app/spacing.h"
-#include "automation/hotkey_gate.h"
-#include "automation/layout_macro.h"
+#include "automation/layout_hotkey.h"
 #include "automation/process_name.h"
 #include "automation/send_key_action.h"
 #include "automation/send_macro.h"
-#include "build_config.h"
+#include "base/app_error.h"
+#include "base/build_config.h"
+#include "base/error_report.h"
+#include "base/message_box.h"
 #include "ui/layout_selector.h"
-#include "ui/stored_picture.h"
+#include "ui/pictures/stored_picture.h"
 #include "ui/widgets/image.h"
 
 namespace {
@@ -36,6 +33,12 @@ SIZE clientSizeOf(std::wstring_view control) {
   if (control.empty()) return {kMainFormClientWidth, kMainFormClientHeight};
   const ControlRecord* record = findRecord(control);
   return record ? SIZE{record->width, record->height} : SIZE{};
+}
+
+std::wstring foregroundExeName() {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &processId);
+  return GetProcessExeName(processId);
 }
 
 // The layout scales as one picture: each edge is scaled where it lies in the client
@@ -87,8 +90,7 @@ std::unique_ptr<Image> makeImage(const ControlRecord& record, const Theme& theme
 
 TForm1::TForm1(const Theme& theme)
     : Form(L"TForm1", QUORLEN_APP_TITLE, kMainFormClientWidth, kMainFormClientHeight, kMainFormBorderIcons,
-           theme),
-      settingsPath_(settingsFilePath()) {
+           theme) {
   buildControls(theme);
   Timer5.emplace(hwnd(), kTimer5Id, kRefreshIntervalMs);
   runReportingErrors(hwnd(), [this] { FormCreate(); });
@@ -157,34 +159,30 @@ void TForm1::FormCreate() {
   }
   // A settings file that cannot be read throws from here, and the hotkey is then
   // not registered: the window works without Ctrl+F.
-  if (auto text = loadSettingsFile(settingsPath_)) Memo1.load(std::move(*text));
-  if (!registerLayoutHotkey(hwnd())) showSimpleMessage(hwnd(), L"热键已被占用");
+  if (!app_.start(hwnd())) showSimpleMessage(hwnd(), L"热键已被占用");
 }
 
 void TForm1::FormClose() {
   showStoreInBoxes();
-  saveSettings();
-  releaseLayoutHotkey(hwnd());
+  app_.save();
+  app_.releaseHotkey(hwnd());
 }
 
 void TForm1::bsSkinSpeedButton2Click() {
-  releaseLayoutHotkey(hwnd());
+  app_.releaseHotkey(hwnd());
   PostQuitMessage(0);
 }
 
 // --- Spacing settings -------------------------------------------------------
 
 void TForm1::showStoreInBoxes() {
-  bsSkinEdit4->setText(fromAnsi(Memo1.line(0)));
-  bsSkinEdit3->setText(fromAnsi(Memo1.line(1)));
+  bsSkinEdit4->setText(app_.leftRightText());
+  bsSkinEdit3->setText(app_.upDownText());
 }
-
-void TForm1::saveSettings() { writeSettingsFile(settingsPath_, Memo1.text()); }
 
 void TForm1::Timer5Timer() {
   showStoreInBoxes();
-  HSpacing = parseIntegerText(bsSkinEdit4->text());
-  VSpacing = parseIntegerText(bsSkinEdit3->text());
+  app_.takeSpacing(bsSkinEdit4->text(), bsSkinEdit3->text());
 }
 
 void TForm1::onTimerTick() {
@@ -202,9 +200,7 @@ void TForm1::onTimerTick() {
 
 void TForm1::stepSpacing(Edit& box, int delta) {
   box.setText(stepIntegerText(box.text(), delta));
-  Memo1.setLine(0, toAnsi(bsSkinEdit4->text()));
-  Memo1.setLine(1, toAnsi(bsSkinEdit3->text()));
-  saveSettings();
+  app_.storeSpacing(bsSkinEdit4->text(), bsSkinEdit3->text());
 }
 
 void TForm1::bsSkinSpeedButton7Click() { stepSpacing(*bsSkinEdit4, +1); }
@@ -213,10 +209,9 @@ void TForm1::bsSkinSpeedButton6Click() { stepSpacing(*bsSkinEdit3, +1); }
 void TForm1::bsSkinSpeedButton8Click() { stepSpacing(*bsSkinEdit3, -1); }
 
 void TForm1::bsSkinSpeedButton4Click() {
-  Memo1.setLine(0, "106");
-  Memo1.setLine(1, "141");
+  app_.restoreDefaultSpacing();
   showStoreInBoxes();
-  saveSettings();
+  app_.save();
 }
 
 // --- Layout choice ----------------------------------------------------------
@@ -247,15 +242,10 @@ LayoutChoice TForm1::CurrentLayout() {
 // --- Ctrl+F -----------------------------------------------------------------
 
 void TForm1::WMHotKey(LPARAM lParam) {
-  if (!isLayoutHotkey(static_cast<std::uintptr_t>(lParam))) return;
-  DWORD processId = 0;
-  GetWindowThreadProcessId(GetForegroundWindow(), &processId);
-  if (!isPhotoshopExeName(GetProcessExeName(processId))) {
-    showSimpleMessage(hwnd(), L"请切换到Photoshop窗口在使用！");
-    return;
-  }
-  const std::vector<MacroStep> macro = BuildLayoutMacro(CurrentLayout(), HSpacing, VSpacing);
-  SendMacro(macro, SendKeyAction);
+  const HotkeyDecision decision = answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), foregroundExeName(),
+                                                     CurrentLayout(), HSpacing, VSpacing);
+  if (decision.answer == HotkeyAnswer::Refuse) showSimpleMessage(hwnd(), L"请切换到Photoshop窗口在使用！");
+  SendMacro(decision.macro, SendKeyAction);
 }
 
 // --- Shop -------------------------------------------------------------------

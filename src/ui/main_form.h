@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "app/settings_store.h"
-#include "ui/layout_choice.h"
+#include "app/application.h"
+#include "automation/layout_choice.h"
+#include "ui/frame/form.h"
 #include "ui/main_form_layout.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/container.h"
 #include "ui/widgets/edit.h"
-#include "ui/widgets/form.h"
 #include "ui/widgets/timer.h"
 
-// The program's one window. It is built from its stored layout, and its handlers
-// carry the program: start-up and close, the spacing settings, the layout choice
-// and the Ctrl+F hotkey.
+// The program's one window. It is built from its stored layout; its handlers take
+// what the user and the system do to the application: start-up and close, the
+// spacing settings, the layout choice and the Ctrl+F hotkey.
 class TForm1 : public Form {
  public:
   explicit TForm1(const Theme& theme);
@@ -53,7 +53,6 @@ class TForm1 : public Form {
   void buildControls(const Theme& theme);
   void stepSpacing(Edit& box, int delta);
   void showStoreInBoxes();
-  void saveSettings();
   CheckBox& layoutBox(LayoutChoice choice);
   void applyLayoutExclusion(LayoutChoice clicked);
   LayoutChoice CurrentLayout();
@@ -67,8 +66,7 @@ class TForm1 : public Form {
   Edit* bsSkinEdit3 = nullptr;  // up-down spacing
   std::array<CheckBox*, 4> layoutBoxes_{};  // in the order the choice is read
 
-  SettingsStore Memo1;
-  std::wstring settingsPath_;
+  Application app_;
   std::optional<Timer> Timer5;
   bool refreshReportOpen_ = false;
   bool turnedAway_ = false;

@@ -1,6 +1,6 @@
 #include "ui/main_form_layout.h"
 
-#include "build_config.h"
+#include "base/build_config.h"
 #include "ui/main_form.h"
 
 namespace {

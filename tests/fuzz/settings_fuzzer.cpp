@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 #include "app/integer_text.h"
 #include "app/settings_store.h"
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Reads the version information, the manifest and the icon back from the built exe."""
+"""Reads the version information, the manifest and the icon back from the built exe.
+
+Usage: check_resources.py EXE FILE_VERSION PRODUCT_VERSION (each version a.b.c.d)
+"""
 import re
 import struct
 import sys
@@ -47,7 +50,13 @@ def version_strings(block):
     return strings
 
 
-def main(exe):
+def version_words(version):
+    """The two 32-bit words of a fixed version a.b.c.d."""
+    a, b, c, d = (int(part) for part in version.split("."))
+    return (a << 16) | b, (c << 16) | d
+
+
+def main(exe, file_version, product_version):
     pe = PeImage(open(exe, "rb").read())
     found = resources(pe)
     failures = []
@@ -59,16 +68,17 @@ def main(exe):
         fixed = version.find(struct.pack("<I", 0xFEEF04BD))
         file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<8xIIII", version, fixed)
         for what, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
-            if (ms, ls) != ((1 << 16) | 2, 0):
+            if (ms, ls) != version_words(file_version):
                 failures.append(f"fixed {what} version {ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}")
         strings = version_strings(version)
-        if strings.get("FileVersion") != "1.2.0.0":
+        if strings.get("FileVersion") != file_version:
             failures.append(f"FileVersion {strings.get('FileVersion')!r}")
-        if strings.get("ProductVersion") != "1.0.0.0":
+        if strings.get("ProductVersion") != product_version:
             failures.append(f"ProductVersion {strings.get('ProductVersion')!r}")
 
     manifest = found.get((RT_MANIFEST, 1), b"").decode("utf-8")
-    for needle in ('level="asInvoker"', "Microsoft.Windows.Common-Controls", 'version="6.0.0.0"',
+    for needle in (f'name="Quorlen" version="{file_version}"',
+                   'level="asInvoker"', "Microsoft.Windows.Common-Controls", 'version="6.0.0.0"',
                    "PerMonitorV2", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
                    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"):
         if needle not in manifest:
@@ -98,4 +108,4 @@ def main(exe):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(*sys.argv[1:]))

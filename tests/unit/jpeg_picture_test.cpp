@@ -1,4 +1,4 @@
-#include "ui/jpeg_picture.h"
+#include "ui/pictures/jpeg_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 #include <jpeglib.h>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 
 namespace {
 

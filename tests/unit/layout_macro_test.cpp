@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "automation/send_macro.h"
+#include "key_action_recorder.h"
 #include "virtual_key_codes.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr std::int32_t kMinSpacing = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxSpacing = std::numeric_limits<std::int32_t>::max();
 
 std::vector<KeyAction> Expand(const std::vector<MacroStep>& steps) {
-  std::vector<KeyAction> actions;
-  SendMacro(steps, [&](KeyAction action) { actions.push_back(action); });
-  return actions;
+  KeyActionRecorder recorder;
+  SendMacro(steps, recorder);
+  return recorder.actions;
 }
 
 std::vector<KeyAction> Expand(LayoutChoice choice, std::int32_t hSpacing, std::int32_t vSpacing) {
@@ -65,7 +66,7 @@ std::vector<Point> VisitedPositions(std::span<const KeyAction> actions) {
   return visited;
 }
 
-// The actions after the prologue as the layout tables write them: "^J" for
+// The actions after the prologue, written short: "^J" for
 // Ctrl+J, "!E" for Alt+E, "A" for a tap of A, "U212" for 212 up presses in a row
 // (L, R and D likewise). Expects well-formed steps; malformed ones throw.
 std::string Describe(const std::vector<KeyAction>& actions) {
@@ -148,7 +149,7 @@ TEST(LayoutMacroPrologue, PastesAndSelectsTheSameWayForEveryChoice) {
 
 // ---------------------------------------------------------------------------
 
-TEST(LayoutMacroKeys, FollowTheLayoutTablesKeyForKey) {
+TEST(LayoutMacroKeys, TypeEachSheetsRunsAndChordsInOrder) {
   struct Case {
     LayoutChoice choice;
     std::int32_t hSpacing;
@@ -176,8 +177,10 @@ TEST(LayoutMacroKeys, FollowTheLayoutTablesKeyForKey) {
 
 // ---------------------------------------------------------------------------
 
-// The positions are the figures of the layout tables. The action count guards
-// against runs that cancel each other out between two positions.
+// Where each sheet puts its photos, in arrow presses from where the first run
+// starts: the fixed move to the first photo, then each neighbour the spacing plus
+// the layout's own offset away. The action count guards against runs that cancel
+// each other out between two positions.
 struct PositionCase {
   const char* name;
   LayoutChoice choice;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "automation/layout_macro.h"
+#include "key_action_recorder.h"
 #include "virtual_key_codes.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr KeyAction Down(std::uint8_t key) { return {key, false}; }
 constexpr KeyAction Up(std::uint8_t key) { return {key, true}; }
 
 std::vector<KeyAction> Record(const std::vector<MacroStep>& steps) {
-  std::vector<KeyAction> actions;
-  SendMacro(steps, [&](KeyAction action) { actions.push_back(action); });
-  return actions;
+  KeyActionRecorder recorder;
+  SendMacro(steps, recorder);
+  return recorder.actions;
 }
 
 struct ExpansionCase {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 #include "skin_test_files.h"
 #include "ui/skin/stored_skin.h"
 

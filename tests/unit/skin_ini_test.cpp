@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 #include "skin_test_files.h"
 
 namespace {

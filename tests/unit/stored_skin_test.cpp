@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 #include "skin_test_files.h"
 #include "ui/skin/skin_ini.h"
 

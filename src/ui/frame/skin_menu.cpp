@@ -38,10 +38,9 @@ class MenuItemWindow : public Window {
   MenuItemWindow(HWND menu, const RECT& bounds, const SystemMenuItem& item, const Skin& skin,
                  const Theme& theme)
       : item_(item), skin_(skin), theme_(theme) {
-    registerClass({kItemClass});
     std::wstring text(item.caption);
     if (!item.shortcut.empty()) text += L"\t" + std::wstring(item.shortcut);
-    create(kItemClass, text.c_str(), WS_CHILD | WS_VISIBLE | (actionable(item) ? 0 : WS_DISABLED), 0, bounds,
+    create({kItemClass}, text.c_str(), WS_CHILD | WS_VISIBLE | (actionable(item) ? 0 : WS_DISABLED), 0, bounds,
            menu);
   }
 
@@ -53,22 +52,7 @@ class MenuItemWindow : public Window {
   }
 
  protected:
-  LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT: {
-        PaintBuffer buffer(hwnd());
-        paint(buffer.dc(), buffer.client());
-        return 0;
-      }
-      default:
-        return Window::onMessage(message, wParam, lParam);
-    }
-  }
-
- private:
-  void paint(HDC dc, const RECT& client) const {
+  void paint(HDC dc, const RECT& client) const override {
     const SkinMenu& menu = skin_.description().menu;
     if (item_.command == SystemCommand::Separator) {
       drawPicturePart(dc, skin_, menu.separator, client, theme_.dpi());
@@ -87,6 +71,8 @@ class MenuItemWindow : public Window {
     DrawTextW(dc, std::wstring(item_.caption).c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 
+ private:
+
   SystemMenuItem item_;
   const Skin& skin_;
   const Theme& theme_;
@@ -97,7 +83,6 @@ class MenuWindow : public Window {
  public:
   MenuWindow(HWND owner, POINT at, std::span<const SystemMenuItem> items, const Skin& skin, const Theme& theme)
       : skin_(skin), theme_(theme) {
-    registerClass({kMenuClass});
     const SkinMenu& menu = skin.description().menu;
     const SkinMargins& m = menu.window.margins;
     const RECT inside{theme.scale(m.left), theme.scale(m.top), theme.scale(m.right), theme.scale(m.bottom)};
@@ -107,7 +92,7 @@ class MenuWindow : public Window {
     height += inside.bottom;
     const SIZE size{inside.left + itemWidth + inside.right, height};
 
-    create(kMenuClass, L"", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+    create({kMenuClass}, L"", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
            placeOnScreen(at, size), owner);
     int top = inside.top;
     for (const SystemMenuItem& item : items) {
@@ -161,13 +146,6 @@ class MenuWindow : public Window {
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT: {
-        PaintBuffer buffer(hwnd());
-        drawPicturePart(buffer.dc(), skin_, skin_.description().menu.window, buffer.client(), theme_.dpi());
-        return 0;
-      }
       case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
       case WM_MOUSEMOVE:
@@ -204,6 +182,10 @@ class MenuWindow : public Window {
       default:
         return Window::onMessage(message, wParam, lParam);
     }
+  }
+
+  void paint(HDC dc, const RECT& client) const override {
+    drawPicturePart(dc, skin_, skin_.description().menu.window, client, theme_.dpi());
   }
 
  private:

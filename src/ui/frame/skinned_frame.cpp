@@ -79,33 +79,30 @@ void SkinnedFrame::paint(HWND hwnd) const {
     look.enabled[i] = enabled(static_cast<CaptionButtonKind>(i));
   }
 
-  const HDC dc = GetWindowDC(hwnd);
-  {
-    const OffscreenDc buffer(dc, size.cx, size.cy);
-    paintFrame(buffer.dc(), size, layout_, look, skin_, theme_);
-    const RECT& insets = layout_.insets;
-    ExcludeClipRect(dc, insets.left, insets.top, size.cx - insets.right, size.cy - insets.bottom);
-    buffer.copyTo(dc, 0, 0);
-  }
-  ReleaseDC(hwnd, dc);
+  const WindowDc dc(hwnd, WindowDc::Area::Whole);
+  const OffscreenDc buffer(dc.get(), size.cx, size.cy);
+  paintFrame(buffer.dc(), size, layout_, look, skin_, theme_);
+  const RECT& insets = layout_.insets;
+  ExcludeClipRect(dc.get(), insets.left, insets.top, size.cx - insets.right, size.cy - insets.bottom);
+  buffer.copyTo(dc.get(), 0, 0);
+}
+
+bool SkinnedFrame::fading() const {
+  bool moving = activation_.moving();
+  for (const Fade& fade : hover_) moving = moving || fade.moving();
+  return moving;
 }
 
 void SkinnedFrame::startFades(HWND hwnd) {
-  bool moving = activation_.moving();
-  for (const Fade& fade : hover_) moving = moving || fade.moving();
-  if (moving) SetTimer(hwnd, kFrameFadeTimer, Fade::kTickMs, nullptr);
+  if (fading()) startFadeTimer(hwnd);
 }
 
-void SkinnedFrame::stepFades(HWND hwnd) {
-  bool moving = false;
-  const auto step = [&moving](Fade& fade) {
-    if (fade.moving()) fade.step();
-    moving = moving || fade.moving();
-  };
-  step(activation_);
-  for (Fade& fade : hover_) step(fade);
-  if (!moving) KillTimer(hwnd, kFrameFadeTimer);
+bool SkinnedFrame::stepFades(HWND hwnd) {
+  if (!fading()) return false;
+  activation_.step();
+  for (Fade& fade : hover_) fade.step();
   if (!IsIconic(hwnd)) paint(hwnd);
+  return fading();
 }
 
 void SkinnedFrame::setHot(HWND hwnd, std::optional<CaptionButtonKind> button) {
@@ -239,10 +236,6 @@ std::optional<LRESULT> SkinnedFrame::handleMessage(HWND hwnd, UINT message, WPAR
       startFades(hwnd);
       if (iconic) return std::nullopt;
       return TRUE;
-    case WM_TIMER:
-      if (wParam != kFrameFadeTimer) return std::nullopt;
-      stepFades(hwnd);
-      return 0;
     case WM_NCMOUSEMOVE: {
       const auto button = buttonOfHit(wParam);
       setHot(hwnd, button && enabled(*button) ? button : std::nullopt);

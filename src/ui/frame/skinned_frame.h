@@ -22,6 +22,9 @@ class SkinnedFrame {
   // or the system's should take it.
   std::optional<LRESULT> handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+  // One tick of the frame's fades, painting the frame; true while one still moves.
+  bool stepFades(HWND hwnd);
+
  private:
   LRESULT hitTest(HWND hwnd, POINT screen) const;
   std::optional<CaptionButtonKind> buttonAt(HWND hwnd, POINT screen) const;
@@ -30,8 +33,8 @@ class SkinnedFrame {
 
   void paint(HWND hwnd) const;
   void setHot(HWND hwnd, std::optional<CaptionButtonKind> button);
+  bool fading() const;
   void startFades(HWND hwnd);
-  void stepFades(HWND hwnd);
 
   std::optional<LRESULT> onCaptionPress(HWND hwnd, WPARAM hit);
   LRESULT onCapturedMouse(HWND hwnd, UINT message, LPARAM lParam);

@@ -1,27 +1,14 @@
 #include "ui/skin/skin.h"
 
-#include "app/app_error.h"
+#include "base/app_error.h"
+#include "ui/pictures/stored_picture.h"
+#include "ui/skin/little_endian.h"
 #include "ui/skin/skin_fit.h"
-#include "ui/stored_picture.h"
-
-namespace {
-
-std::uint32_t le32(const std::uint8_t* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-}  // namespace
 
 Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
   // The stored pictures are palette BMPs; one conversion to 32 bits now spares
   // every later blit the palette lookup and lets AlphaBlend take them.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = topDown32BitInfo(picture.width, picture.height);
   void* bits = nullptr;
   Picture result{GdiObject<HBITMAP>(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
                  nullptr, picture.width, picture.height};
@@ -31,10 +18,8 @@ Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
   // The reader has checked that the header and the rows it declares lie in the file.
   const std::uint8_t* file = picture.file.data();
   const auto* fileInfo = reinterpret_cast<const BITMAPINFO*>(file + 14);
-  const HDC screen = GetDC(nullptr);
-  SetDIBits(screen, result.bitmap.get(), 0, picture.height, file + le32(file + 10), fileInfo,
-            DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  SetDIBits(WindowDc(nullptr).get(), result.bitmap.get(), 0, picture.height, file + le32(file + 10),
+            fileInfo, DIB_RGB_COLORS);
   return result;
 }
 

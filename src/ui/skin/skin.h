@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/gdi.h"
 #include "ui/skin/skin_ini.h"
 #include "ui/skin/stored_skin.h"
-#include "ui/widgets/gdi.h"
 
 // The stored skin made ready to draw with: its description, and its pictures as
 // 32-bit bitmaps that GDI can stretch and blend.

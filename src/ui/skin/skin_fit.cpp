@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "base/ascii_text.h"
 #include "ui/skin/stored_skin.h"
 
 namespace {
-
-std::wstring widen(std::string_view text) { return {text.begin(), text.end()}; }
 
 bool fits(const SkinRect& rect, PixelSize picture) {
   return rect.left >= 0 && rect.top >= 0 && rect.right <= picture.width && rect.bottom <= picture.height;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/ascii_text.h"
 #include "ui/skin/stored_skin.h"
 
 namespace {
@@ -16,9 +17,6 @@ constexpr std::array<std::string_view, kCaptionButtonCount> kButtonSections = {
 
 using Section = std::map<std::string, std::string, std::less<>>;
 using Ini = std::map<std::string, Section, std::less<>>;
-
-// The skin text is ASCII.
-std::wstring widen(std::string_view text) { return {text.begin(), text.end()}; }
 
 std::string_view trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");

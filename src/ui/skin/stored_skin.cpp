@@ -9,18 +9,13 @@
 #include <new>
 #include <string>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
+#include "ui/skin/little_endian.h"
 
 namespace {
 
 constexpr std::int32_t kFirstUnreadableVersion = 4;
 constexpr std::size_t kBmpHeadersSize = 14 + 40;  // BITMAPFILEHEADER + BITMAPINFOHEADER
-
-std::uint32_t le32(const std::uint8_t* p) {
-  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 // Inflates chunk by chunk into a growing buffer: the inflated size is not stored,
 // so nothing is guessed.

@@ -12,8 +12,7 @@ constexpr int kTextGap = 5;
 
 CheckBox::CheckBox(HWND parent, const RECT& bounds, std::wstring text, bool checked, const Theme& theme)
     : text_(std::move(text)), checked_(checked), theme_(theme) {
-  registerClass({kClassName});
-  create(kClassName, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, bounds,
+  create({kClassName}, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, bounds,
          parent);
 }
 
@@ -42,7 +41,13 @@ void CheckBox::paintPlainMark(HDC dc, const RECT& mark) const {
 void CheckBox::setHover(bool hover) {
   hover_.aim(hover, theme_.element(L"checkbox").fades);
   InvalidateRect(hwnd(), nullptr, FALSE);
-  if (hover_.moving()) SetTimer(hwnd(), kControlFadeTimer, Fade::kTickMs, nullptr);
+  if (hover_.moving()) startFadeTimer(hwnd());
+}
+
+bool CheckBox::stepFades() {
+  hover_.step();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  return hover_.moving();
 }
 
 void CheckBox::paint(HDC dc, const RECT& client) const {
@@ -83,13 +88,6 @@ void CheckBox::paint(HDC dc, const RECT& client) const {
 
 LRESULT CheckBox::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PaintBuffer buffer(hwnd());
-      paint(buffer.dc(), buffer.client());
-      return 0;
-    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(hwnd(), nullptr, FALSE);
@@ -125,12 +123,6 @@ LRESULT CheckBox::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSELEAVE:
       hovering_ = false;
       setHover(false);
-      return 0;
-    case WM_TIMER:
-      if (wParam != kControlFadeTimer) return Window::onMessage(message, wParam, lParam);
-      hover_.step();
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      if (!hover_.moving()) KillTimer(hwnd(), kControlFadeTimer);
       return 0;
     case WM_KEYUP:
       if (wParam == VK_SPACE) setChecked(!checked_);

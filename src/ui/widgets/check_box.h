@@ -22,9 +22,10 @@ class CheckBox : public Window {
 
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void paint(HDC dc, const RECT& client) const override;
+  bool stepFades() override;
 
  private:
-  void paint(HDC dc, const RECT& client) const;
   void paintPlainMark(HDC dc, const RECT& mark) const;
   void setHover(bool hover);
 

@@ -24,11 +24,10 @@ constexpr int kCaptionTextInset = 4;
 
 Container::Container(ControlKind kind, HWND parent, const RECT& bounds, std::wstring text,
                      std::wstring element, const Theme& theme)
-    : kind_(kind), text_(std::move(text)), element_(std::move(element)), theme_(theme),
-      windowless_(theme) {
-  registerClass({className(kind)});
+    : WindowlessSurface(theme), kind_(kind), text_(std::move(text)), element_(std::move(element)),
+      theme_(theme) {
   // WS_EX_CONTROLPARENT lets Tab move into the edit and check boxes inside.
-  create(className(kind), text_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+  create({className(kind)}, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
          WS_EX_CONTROLPARENT, bounds, parent);
 }
 
@@ -71,16 +70,7 @@ void Container::paintBackground(HDC dc, const RECT& client) const {
 }
 
 LRESULT Container::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (windowless_.handleMessage(hwnd(), message, wParam, lParam)) return message == WM_SETCURSOR;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PaintBuffer buffer(hwnd());
-      paintBackground(buffer.dc(), buffer.client());
-      windowless_.paint(buffer.dc());
-      return 0;
-    }
     case WM_PRINTCLIENT: {
       // Children that draw over our background ask for it this way.
       RECT client;
@@ -98,6 +88,6 @@ LRESULT Container::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
     }
     default:
-      return Window::onMessage(message, wParam, lParam);
+      return WindowlessSurface::onMessage(message, wParam, lParam);
   }
 }

@@ -5,17 +5,23 @@
 #include <string>
 
 #include "ui/widgets/theme.h"
+#include "ui/widgets/window.h"
 
 // A single-line edit box: the system's edit control under a class name of ours,
-// coloured by its parent.
-class Edit {
+// coloured by its parent. With the skin's pictures its frame is the skin's.
+class Edit : public Window {
  public:
   Edit(HWND parent, const RECT& bounds, const std::wstring& text, const Theme& theme);
 
-  HWND hwnd() const { return hwnd_; }
   std::wstring text() const;
   void setText(const std::wstring& text);
 
+ protected:
+  LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
-  HWND hwnd_;
+  void paintSkinFrame() const;
+
+  const Theme& theme_;
+  bool skinned_;
 };

@@ -36,6 +36,8 @@ inline COLORREF mixColours(COLORREF from, COLORREF to, BYTE level) {
              mix(GetBValue(from), GetBValue(to)));
 }
 
-// Timer ids of the fades on a window, apart from each other and from the
-// program's own timers.
-enum FadeTimer : UINT_PTR { kControlFadeTimer = 0xFAD0, kFrameFadeTimer = 0xFAD1 };
+// The fades of a window move on the ticks of one timer, apart from the program's
+// own timers. Whoever aims a fade starts it; the window base stops it once no
+// fade of the window moves.
+inline constexpr UINT_PTR kFadeTimer = 0xFAD0;
+inline void startFadeTimer(HWND window) { SetTimer(window, kFadeTimer, Fade::kTickMs, nullptr); }

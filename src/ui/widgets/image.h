@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/jpeg_picture.h"
+#include "ui/pictures/jpeg_picture.h"
 #include "ui/widgets/windowless.h"
 
 // A picture drawn at its natural size (scaled only by the screen's DPI) from the

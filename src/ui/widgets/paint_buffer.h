@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "base/gdi.h"
 #include "ui/skin/skin_ini.h"
-#include "ui/widgets/gdi.h"
 
 // Paints a window through an off-screen bitmap, copied to the screen in one go
 // when the buffer ends, so the one-second refresh never flickers.

@@ -1,5 +1,6 @@
 #include "ui/widgets/theme.h"
 
+#include "base/ascii_text.h"
 #include "ui/skin/skin.h"
 #include "ui/skin/skin_drawing.h"
 
@@ -26,13 +27,6 @@ const std::map<std::wstring, ElementStyle, std::less<>>& builtInElements() {
   return elements;
 }
 
-// Element names are ASCII.
-std::string narrow(std::wstring_view text) {
-  std::string result;
-  for (const wchar_t c : text) result += static_cast<char>(c);
-  return result;
-}
-
 // An element as the skin describes it. Face and frame colours, which only plain
 // drawing and the edit's text area use, are taken from the middle and the left
 // edge of its main picture.
@@ -57,7 +51,7 @@ ElementStyle fromSkin(const Skin& skin, const SkinElement& element, const Elemen
 Theme::Theme(int dpi, const Skin* skin) : dpi_(dpi), skin_(skin), elements_(builtInElements()) {
   if (!skin_) return;
   for (const auto& [name, element] : skin_->description().elements) {
-    const std::wstring wideName(name.begin(), name.end());
+    const std::wstring wideName = widen(name);
     elements_.insert_or_assign(wideName, fromSkin(*skin_, element, this->element(wideName)));
   }
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "base/gdi.h"
 #include "ui/skin/skin_ini.h"
-#include "ui/widgets/gdi.h"
 
 class Skin;
 

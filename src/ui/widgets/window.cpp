@@ -1,51 +1,71 @@
 #include "ui/widgets/window.h"
 
-#include <string>
-
-#include "app/app_error.h"
-#include "app/message_box.h"
-
-void runReportingErrors(HWND owner, const std::function<void()>& handler) {
-  const HWND topLevel = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
-  try {
-    handler();
-  } catch (const AppError& error) {
-    showErrorReport(topLevel, error.message());
-  } catch (const std::exception& error) {
-    const std::string what = error.what();
-    showErrorReport(topLevel, std::wstring(what.begin(), what.end()));
-  }
-}
+#include "base/error_report.h"
+#include "ui/widgets/fade.h"
+#include "ui/widgets/paint_buffer.h"
 
 Window::~Window() {
-  if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+  // The derived parts are gone: what the window hears while it is destroyed goes
+  // to this base and the class's own procedure.
+  if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void Window::registerClass(const ClassSettings& settings) {
+WNDPROC Window::registerClass(const ClassSettings& settings) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), settings.name, &windowClass)) return;
-  windowClass.style = settings.style;
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = settings.cursor;
-  windowClass.lpszClassName = settings.name;
-  RegisterClassExW(&windowClass);
+  if (settings.systemClass) {
+    GetClassInfoExW(nullptr, settings.systemClass, &windowClass);
+  } else {
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.style = settings.style;
+    windowClass.hCursor = settings.cursor;
+  }
+  const WNDPROC classProc = windowClass.lpfnWndProc;
+  WNDCLASSEXW registered{};
+  registered.cbSize = sizeof registered;
+  if (!GetClassInfoExW(instance, settings.name, &registered)) {
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = settings.name;
+    RegisterClassExW(&windowClass);
+  }
+  return classProc;
 }
 
-void Window::create(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle,
+void Window::create(const ClassSettings& windowClass, const wchar_t* text, DWORD style, DWORD exStyle,
                     const RECT& bounds, HWND parent) {
-  CreateWindowExW(exStyle, className, text, style, bounds.left, bounds.top,
+  classProc_ = registerClass(windowClass);
+  paintsItself_ = windowClass.systemClass == nullptr;
+  CreateWindowExW(exStyle, windowClass.name, text, style, bounds.left, bounds.top,
                   bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                   GetModuleHandleW(nullptr), this);
 }
 
 LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hwnd_, message, wParam, lParam);
+  switch (message) {
+    case WM_ERASEBKGND:
+      if (!paintsItself_) break;
+      return 1;  // the paint hook covers the whole client area
+    case WM_PAINT: {
+      if (!paintsItself_) break;
+      const PaintBuffer buffer(hwnd_);
+      paint(buffer.dc(), buffer.client());
+      return 0;
+    }
+    case WM_TIMER:
+      if (wParam != kFadeTimer) break;
+      if (!stepFades()) KillTimer(hwnd_, kFadeTimer);
+      return 0;
+    default:
+      break;
+  }
+  return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
 }
+
+void Window::paint(HDC, const RECT&) const {}
+
+bool Window::stepFades() { return false; }
 
 LRESULT CALLBACK Window::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -58,7 +78,7 @@ LRESULT CALLBACK Window::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return CallWindowProcW(self->classProc_, hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
   runReportingErrors(hwnd, [&] { result = self->onMessage(message, wParam, lParam); });

@@ -21,10 +21,10 @@ void WindowlessHost::repaint(HWND hwnd, const SpeedButton* button) {
 void WindowlessHost::fadeTo(HWND hwnd, SpeedButton& button, bool active) {
   button.hover.aim(active, theme_.element(button.element()).fades);
   repaint(hwnd, &button);
-  if (button.hover.moving()) SetTimer(hwnd, kControlFadeTimer, Fade::kTickMs, nullptr);
+  if (button.hover.moving()) startFadeTimer(hwnd);
 }
 
-void WindowlessHost::stepFades(HWND hwnd) {
+bool WindowlessHost::stepFades(HWND hwnd) {
   bool moving = false;
   for (const auto& button : buttons_) {
     if (!button->hover.moving()) continue;
@@ -32,7 +32,7 @@ void WindowlessHost::stepFades(HWND hwnd) {
     repaint(hwnd, button.get());
     moving = moving || button->hover.moving();
   }
-  if (!moving) KillTimer(hwnd, kControlFadeTimer);
+  return moving;
 }
 
 void WindowlessHost::setHot(HWND hwnd, SpeedButton* button) {
@@ -46,16 +46,16 @@ void WindowlessHost::setHot(HWND hwnd, SpeedButton* button) {
   }
 }
 
-bool WindowlessHost::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> WindowlessHost::handleMessage(HWND hwnd, UINT message, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_SETCURSOR: {
       POINT cursor;
       GetCursorPos(&cursor);
       ScreenToClient(hwnd, &cursor);
-      if (LOWORD(lParam) != HTCLIENT || !buttonAt(cursor)) return false;
+      if (LOWORD(lParam) != HTCLIENT || !buttonAt(cursor)) return std::nullopt;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
-      return true;
+      return TRUE;
     }
     case WM_MOUSEMOVE:
       setHot(hwnd, pressed_ ? (PtInRect(&pressed_->bounds(), point) ? pressed_ : nullptr)
@@ -64,25 +64,25 @@ bool WindowlessHost::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
         pressed_->down = hot_ == pressed_;
         repaint(hwnd, pressed_);
       }
-      return true;
+      return 0;
     case WM_MOUSELEAVE:
       setHot(hwnd, nullptr);
-      return true;
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       pressed_ = buttonAt(point);
-      if (!pressed_) return false;
+      if (!pressed_) return std::nullopt;
       pressed_->down = true;
       repaint(hwnd, pressed_);
       SetCapture(hwnd);
-      return true;
+      return 0;
     case WM_LBUTTONUP: {
       SpeedButton* released = pressed_;
-      if (!released) return false;
+      if (!released) return std::nullopt;
       const bool inside = PtInRect(&released->bounds(), point);
       ReleaseCapture();  // ends the press through WM_CAPTURECHANGED
       if (inside) released->click();
-      return true;
+      return 0;
     }
     case WM_CAPTURECHANGED:
       if (pressed_) {
@@ -90,12 +90,8 @@ bool WindowlessHost::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
         repaint(hwnd, pressed_);
         pressed_ = nullptr;
       }
-      return true;
-    case WM_TIMER:
-      if (wParam != kControlFadeTimer) return false;
-      stepFades(hwnd);
-      return true;
+      return 0;
     default:
-      return false;
+      return std::nullopt;
   }
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/widgets/theme.h"
@@ -20,15 +21,17 @@ class WindowlessHost {
 
   void paint(HDC dc) const;
 
-  // Handles the mouse and cursor messages of `hwnd` and the ticks of the buttons'
-  // fades; true when it took the message.
-  bool handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Handles the mouse and cursor messages of `hwnd`; nothing when it leaves the
+  // message to the window.
+  std::optional<LRESULT> handleMessage(HWND hwnd, UINT message, LPARAM lParam);
+
+  // One tick of the buttons' fades; true while one still moves.
+  bool stepFades(HWND hwnd);
 
  private:
   SpeedButton* buttonAt(POINT point) const;
   void setHot(HWND hwnd, SpeedButton* button);
   void fadeTo(HWND hwnd, SpeedButton& button, bool active);
-  void stepFades(HWND hwnd);
   static void repaint(HWND hwnd, const SpeedButton* button);
 
   const Theme& theme_;

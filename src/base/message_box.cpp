@@ -1,7 +1,7 @@
-#include "app/message_box.h"
+#include "base/message_box.h"
 
-#include "app/error_text.h"
-#include "build_config.h"
+#include "base/build_config.h"
+#include "base/error_text.h"
 
 void showSimpleMessage(HWND owner, const std::wstring& text) {
   MessageBoxW(owner, text.c_str(), QUORLEN_APP_TITLE, MB_OK);

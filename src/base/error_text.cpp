@@ -1,4 +1,4 @@
-#include "app/error_text.h"
+#include "base/error_text.h"
 
 std::wstring withFinalPeriod(std::wstring_view message) {
   std::wstring text(message);

@@ -1,4 +1,4 @@
-#include "app/system_error_text.h"
+#include "base/system_error_text.h"
 
 std::wstring systemErrorText(DWORD error) {
   wchar_t* buffer = nullptr;

@@ -1,8 +1,8 @@
-#include "ui/stored_picture.h"
+#include "ui/pictures/stored_picture.h"
 
 #include <windows.h>
 
-#include "app/app_error.h"
+#include "base/app_error.h"
 
 std::span<const std::uint8_t> storedPicture(const wchar_t* name) {
   // Resources stay mapped for the life of the process; nothing needs freeing.

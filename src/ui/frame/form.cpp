@@ -1,4 +1,4 @@
-#include "ui/widgets/form.h"
+#include "ui/frame/form.h"
 
 #include "ui/widgets/paint_buffer.h"
 
@@ -15,8 +15,7 @@ DWORD buttonStyles(const BorderIcons& icons) {
 
 Form::Form(const wchar_t* className, const wchar_t* caption, int clientWidth, int clientHeight,
            const BorderIcons& icons, const Theme& theme)
-    : windowless_(theme) {
-  registerClass({className});
+    : WindowlessSurface(theme) {
   // The skinned frame answers the window's first messages, which come while it is created.
   if (theme.skin()) frame_.emplace(*theme.skin(), theme, PixelSize{clientWidth, clientHeight}, icons);
   const DWORD style = buttonStyles(icons) | WS_CLIPCHILDREN | (frame_ ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION);
@@ -30,23 +29,22 @@ Form::Form(const wchar_t* className, const wchar_t* caption, int clientWidth, in
   const int height = frame.bottom - frame.top;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  create(className, caption, style, WS_EX_CONTROLPARENT, RECT{left, top, left + width, top + height}, nullptr);
+  create({className}, caption, style, WS_EX_CONTROLPARENT, RECT{left, top, left + width, top + height}, nullptr);
+}
+
+void Form::paintBackground(HDC dc, const RECT& client) const { fillRect(dc, client, GetSysColor(COLOR_BTNFACE)); }
+
+bool Form::stepFades() {
+  const bool frameMoving = frame_ && frame_->stepFades(hwnd());
+  const bool buttonsMoving = WindowlessSurface::stepFades();
+  return frameMoving || buttonsMoving;
 }
 
 LRESULT Form::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (frame_) {
     if (const auto handled = frame_->handleMessage(hwnd(), message, wParam, lParam)) return *handled;
   }
-  if (windowless_.handleMessage(hwnd(), message, wParam, lParam)) return message == WM_SETCURSOR;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PaintBuffer buffer(hwnd());
-      fillRect(buffer.dc(), buffer.client(), GetSysColor(COLOR_BTNFACE));
-      windowless_.paint(buffer.dc());
-      return 0;
-    }
     case WM_ACTIVATE:
       // Give the focus back to the control that had it when the user returns.
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -55,8 +53,8 @@ LRESULT Form::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(focusWhileInactive_);
         return 0;
       }
-      return Window::onMessage(message, wParam, lParam);
+      return WindowlessSurface::onMessage(message, wParam, lParam);
     default:
-      return Window::onMessage(message, wParam, lParam);
+      return WindowlessSurface::onMessage(message, wParam, lParam);
   }
 }

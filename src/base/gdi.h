@@ -37,6 +37,38 @@ class SelectedObject {
   HGDIOBJ previous_;
 };
 
+// A window's device context, given back when the guard ends: the client area's
+// (the screen's for a null window) or, for `Area::Whole`, the whole window's with
+// its frame.
+class WindowDc {
+ public:
+  enum class Area { Client, Whole };
+  explicit WindowDc(HWND window, Area area = Area::Client)
+      : window_(window), dc_(area == Area::Whole ? GetWindowDC(window) : GetDC(window)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() { ReleaseDC(window_, dc_); }
+
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// The header of a 32-bit top-down bitmap without a palette: the layout of the
+// pictures we decode and draw, 4 bytes a pixel, rows from the top.
+inline BITMAPINFO topDown32BitInfo(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 // A memory DC compatible with `reference` (the screen when null).
 class MemoryDc {
  public:

@@ -1,16 +1,15 @@
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include "base/error_report.h"
+#include "base/gdi.h"
 #include "ui/main_form.h"
 #include "ui/skin/skin.h"
 
 namespace {
 
-int screenDpi() {
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+int screenDpi() { return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY); }
 
 // The stored skin is read once, before the window is built. A damaged one is
 // reported, and the window goes on in plain drawing with the system's frame.
@@ -23,6 +22,10 @@ std::unique_ptr<const Skin> readSkinReportingErrors() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  // The edit boxes are the common controls' edits of version 6, which the
+  // manifest names; this loads that library before the first one is made.
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   const std::unique_ptr<const Skin> skin = readSkinReportingErrors();
   const Theme theme(screenDpi(), skin.get());
   TForm1 Form1(theme);

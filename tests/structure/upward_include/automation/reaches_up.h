@@ -1,0 +1,4 @@
+#pragma once
+
+#include "automation/key_action.h"
+#include "ui/widgets/window.h"
