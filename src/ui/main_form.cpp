@@ -5,6 +5,7 @@
 #include "app/integer_text.h"
 #include "app/single_instance.h"
 #include "app/spacing.h"
+#include "automation/integrity_level.h"
 #include "automation/layout_hotkey.h"
 #include "automation/process_name.h"
 #include "automation/send_key_action.h"
@@ -35,11 +36,16 @@ SIZE clientSizeOf(std::wstring_view control) {
   return record ? SIZE{record->width, record->height} : SIZE{};
 }
 
-std::wstring foregroundExeName() {
+DWORD foregroundProcessId() {
   DWORD processId = 0;
   GetWindowThreadProcessId(GetForegroundWindow(), &processId);
-  return GetProcessExeName(processId);
+  return processId;
 }
+
+constexpr wchar_t kNotPhotoshop[] = L"请切换到Photoshop窗口在使用！";
+constexpr wchar_t kPhotoshopElevated[] =
+    L"Photoshop 正以管理员身份运行，Windows 不让 Quorlen 向它发送按键，所以这次没有排版。\r\n"
+    L"请关闭 Quorlen，右键点击 quorlen.exe，选择“以管理员身份运行”，再按 Ctrl+F。";
 
 // The layout scales as one picture: each edge is scaled where it lies in the client
 // area, so a control that fills its parent at 96 DPI (the status panel) still fills
@@ -242,10 +248,24 @@ LayoutChoice TForm1::CurrentLayout() {
 // --- Ctrl+F -----------------------------------------------------------------
 
 void TForm1::WMHotKey(LPARAM lParam) {
-  const HotkeyDecision decision = answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), foregroundExeName(),
-                                                     CurrentLayout(), HSpacing, VSpacing);
-  if (decision.answer == HotkeyAnswer::Refuse) showSimpleMessage(hwnd(), L"请切换到Photoshop窗口在使用！");
+  const DWORD processId = foregroundProcessId();
+  const std::wstring exeName = GetProcessExeName(processId);
+  const HotkeyDecision decision =
+      answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), {exeName, processIntegrityLevel(processId)},
+                         processIntegrityLevel(GetCurrentProcessId()), CurrentLayout(), HSpacing, VSpacing);
+  if (decision.answer == HotkeyAnswer::Refuse) showRefusal(kNotPhotoshop);
+  if (decision.answer == HotkeyAnswer::RefuseElevated) showRefusal(kPhotoshopElevated);
   SendMacro(decision.macro, SendKeyAction);
+}
+
+// Ctrl+F means "find" in every other program: a worker who gets the refusal and
+// presses it again, or holds the keys down, gets no second box on top of the
+// first. A press into Photoshop still types while the box is open.
+void TForm1::showRefusal(const wchar_t* text) {
+  if (refusalOpen_) return;
+  refusalOpen_ = true;
+  showSimpleMessage(hwnd(), text);
+  refusalOpen_ = false;
 }
 
 // --- Shop -------------------------------------------------------------------

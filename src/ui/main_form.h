@@ -57,6 +57,7 @@ class TForm1 : public Form {
   void applyLayoutExclusion(LayoutChoice clicked);
   LayoutChoice CurrentLayout();
   void onTimerTick();
+  void showRefusal(const wchar_t* text);
 
   std::map<std::wstring, std::unique_ptr<Container>, std::less<>> containers_;
   std::map<std::wstring, std::unique_ptr<Edit>, std::less<>> edits_;
@@ -69,5 +70,6 @@ class TForm1 : public Form {
   Application app_;
   std::optional<Timer> Timer5;
   bool refreshReportOpen_ = false;
+  bool refusalOpen_ = false;
   bool turnedAway_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,10 +24,18 @@ struct Outcome {
   std::vector<KeyAction> typed;
 };
 
+// Mandatory integrity levels as Windows numbers them: a program started normally
+// runs at medium, one started "as administrator" at high.
+constexpr std::uint32_t kLow = 0x1000;
+constexpr std::uint32_t kMedium = 0x2000;
+constexpr std::uint32_t kHigh = 0x3000;
+
 Outcome Press(std::uintptr_t words, std::wstring_view foregroundExeName,
               LayoutChoice choice = LayoutChoice::OneInchNine, std::int32_t hSpacing = 106,
-              std::int32_t vSpacing = 141) {
-  const HotkeyDecision decision = answerLayoutHotkey(words, foregroundExeName, choice, hSpacing, vSpacing);
+              std::int32_t vSpacing = 141, std::optional<std::uint32_t> foregroundLevel = kMedium,
+              std::optional<std::uint32_t> ownLevel = kMedium) {
+  const HotkeyDecision decision =
+      answerLayoutHotkey(words, {foregroundExeName, foregroundLevel}, ownLevel, choice, hSpacing, vSpacing);
   KeyActionRecorder recorder;
   SendMacro(decision.macro, recorder);
   return {decision.answer, recorder.actions};
@@ -77,6 +86,44 @@ TEST(LayoutHotkey, IgnoresOtherKeysWithoutAskingAboutTheWindowInFront) {
       EXPECT_EQ(outcome.answer, HotkeyAnswer::Ignore);
       EXPECT_TRUE(outcome.typed.empty());
     }
+  }
+}
+
+struct LevelCase {
+  const char* name;
+  std::optional<std::uint32_t> photoshop;
+  std::optional<std::uint32_t> own;
+  HotkeyAnswer answer;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutHotkeyLevels : public testing::TestWithParam<LevelCase> {};
+
+// Windows drops keys sent up to a process of a higher integrity level without a
+// word, so such a press is refused with its own message instead of typing nothing.
+TEST_P(LayoutHotkeyLevels, TypesOnlyIntoAPhotoshopKnownNotToRunAboveUs) {
+  const LevelCase& c = GetParam();
+  const Outcome outcome = Press(kCtrlF, L"Photoshop.exe", LayoutChoice::NoLayout, 106, 141, c.photoshop, c.own);
+  EXPECT_EQ(outcome.answer, c.answer);
+  EXPECT_EQ(outcome.typed, c.answer == HotkeyAnswer::Send ? Paste() : std::vector<KeyAction>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LayoutHotkeyLevels,
+    testing::Values(LevelCase{"PhotoshopLower", kLow, kMedium, HotkeyAnswer::Send},
+                    LevelCase{"BothMedium", kMedium, kMedium, HotkeyAnswer::Send},
+                    LevelCase{"BothAsAdministrator", kHigh, kHigh, HotkeyAnswer::Send},
+                    LevelCase{"PhotoshopAsAdministrator", kHigh, kMedium, HotkeyAnswer::RefuseElevated},
+                    LevelCase{"PhotoshopUnreadable", std::nullopt, kMedium, HotkeyAnswer::RefuseElevated},
+                    LevelCase{"OwnLevelUnreadable", kMedium, std::nullopt, HotkeyAnswer::RefuseElevated}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutHotkey, AnotherProgramInFrontIsRefusedAsNotPhotoshopWhateverItsLevel) {
+  for (const std::optional<std::uint32_t> level : {std::optional<std::uint32_t>(kHigh), std::optional<std::uint32_t>()}) {
+    const Outcome outcome = Press(kCtrlF, L"Other.exe", LayoutChoice::OneInchNine, 106, 141, level, kMedium);
+    EXPECT_EQ(outcome.answer, HotkeyAnswer::Refuse);
+    EXPECT_TRUE(outcome.typed.empty());
   }
 }
 

@@ -97,3 +97,26 @@ int timeStart(const Args& args, Output& out) {
   }
   return 0;
 }
+
+// The mandatory integrity level of the process that owns a window, as the program
+// reads it before it types: "0x3000", or "unreadable" when the process or its
+// token cannot be opened.
+int integrityLevel(const Args& args, Output& out) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processIdOf(args.hwnd()));
+  HANDLE token = nullptr;
+  const bool opened = process && OpenProcessToken(process, TOKEN_QUERY, &token);
+  BYTE label[SECURITY_MAX_SID_SIZE + sizeof(TOKEN_MANDATORY_LABEL)];
+  DWORD size = 0;
+  const bool read = opened && GetTokenInformation(token, TokenIntegrityLevel, label, sizeof label, &size);
+  if (token) CloseHandle(token);
+  if (process) CloseHandle(process);
+  if (!read) {
+    out.line(L"unreadable");
+    return 0;
+  }
+  const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(label)->Label.Sid;
+  wchar_t text[16];
+  swprintf(text, 16, L"0x%lx", *GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1));
+  out.line(text);
+  return 0;
+}

@@ -60,9 +60,10 @@ int clientScreenshot(const Args& args, Output& out);
 int moveMouse(const Args& args, Output& out);
 int listTopLevelWindows(const Args& args, Output& out);
 
-// Programs: a recorder of its own command line, and start-up timing.
+// Programs: a recorder of its own command line, start-up timing, a process's integrity level.
 int echoArguments(const Args& args, Output& out);
 int timeStart(const Args& args, Output& out);
+int integrityLevel(const Args& args, Output& out);
 
 // The spacing and layout scenarios: control texts, the set of open boxes, clicks
 // that wait until they are taken, a settings file held open, the system's error texts; the stand-in's key log

@@ -64,6 +64,7 @@ const std::vector<Command>& commands() {
       {L"mouse-to", moveMouse, {}, L"X Y  moves the mouse to that point of the screen"},
       {L"top-windows", listTopLevelWindows, {}, L" the visible top-level windows: process, class, title"},
       {L"echo", echoArguments, {}, L"WORDS...  prints each word on a line (a recorder of command lines)"},
+      {L"integrity", integrityLevel, {}, L"--hwnd H  the integrity level of the window's process, or unreadable"},
       {L"time-start", timeStart, {}, L"EXE [--runs N] [--timeout MS]  start to visible window in ms, memory; closes it"},
       {L"text", printText, {}, L"--hwnd H  prints the window's text"},
       {L"boxes", listBoxes, {}, L"--caption C [--count N] [--timeout MS]  prints the open boxes' texts, sorted; with --count once exactly N are open"},

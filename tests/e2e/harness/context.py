@@ -78,11 +78,11 @@ class WineTest:
     def target_log_path(self, name: str) -> Path:
         return self.scratch / f"keys-{TARGET_FOLDERS[name]}.log"
 
-    def start_target(self, name: str = "Photoshop.exe") -> Target:
+    def start_target(self, name: str = "Photoshop.exe", *options: str) -> Target:
         """Starts the stand-in copy called NAME with its key log in the scratch
-        folder, waits for its window and brings it to the front."""
+        folder (and its OPTIONS), waits for its window and brings it to the front."""
         log = self.target_log_path(name)
-        program = self.programs.start(self.outputs.targets / TARGET_FOLDERS[name] / name, winpath(log))
+        program = self.programs.start(self.outputs.targets / TARGET_FOLDERS[name] / name, winpath(log), *options)
         hwnd = self.driver.wait_window(title=f"Stand-in {name}", cls=STANDIN_CLASS, front=True)
         return Target(self.driver, program, hwnd, log)
 

@@ -4,9 +4,11 @@
 //
 //   standin.exe LOGFILE
 #include <windows.h>
+#include <aclapi.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "key_log.h"
 #include "sheet.h"
@@ -117,13 +119,25 @@ std::wstring exeFileName() {
   return full.substr(full.find_last_of(L"\\/") + 1);
 }
 
+// With --deny-query no other process may open this one, not even to read its
+// token: a Photoshop whose integrity level cannot be read, as one running as
+// administrator looks to a program that does not.
+void denyEveryoneAccess() {
+  ACL empty;
+  InitializeAcl(&empty, sizeof empty, ACL_REVISION);
+  SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT,
+                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, &empty,
+                  nullptr);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (__argc < 2) {
-    MessageBoxW(nullptr, L"usage: standin.exe LOGFILE", L"stand-in", MB_OK);
+    MessageBoxW(nullptr, L"usage: standin.exe LOGFILE [--deny-query]", L"stand-in", MB_OK);
     return 2;
   }
+  if (__argc > 2 && std::wstring_view(__wargv[2]) == L"--deny-query") denyEveryoneAccess();
   State state;
   state.log = std::make_unique<KeyLog>(__wargv[1]);
 
