@@ -6,7 +6,8 @@ window opens, and the window stays in front."""
 import os
 
 from harness.context import APP_TITLE, DEFAULT_SETTINGS
-from harness.layout import Picture, settled_picture
+from harness import png
+from harness.layout import settled_picture
 from harness.wine import winpath
 from model.main_window import control
 
@@ -65,6 +66,6 @@ def test_clicks_on_labels_pictures_captions_and_the_status_line_change_nothing(w
         wine.driver.barrier(main)
         assert wine.driver.run(*state, ["shot-client", winpath(after), "--hwnd", main]) == state_before, \
             f"windows, texts, the focus or the boxes after a click on {what} at {point}"
-        assert Picture(after) == before, f"the client area's picture after a click on {what}; see {after}"
+        assert png.read(after) == before, f"the client area's picture after a click on {what}; see {after}"
         assert os.stat(wine.settings).st_mtime == OLD_STAMP, f"time stamp of the settings file after a click on {what}"
         assert wine.settings.read_bytes() == DEFAULT_SETTINGS, f"settings file after a click on {what}"
