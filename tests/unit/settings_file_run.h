@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/app_error.h"
+#include "app/settings_file_load.h"
+#include "app/settings_file_save.h"
+#include "fake_file_system.h"
+
+inline const std::wstring kFolder = L"C:\\Studio\\Quorlen\\";
+inline const std::wstring kSettingsPath = kFolder + L"配置文件.txt";
+
+// An error that no retry helps: the disk itself fails.
+inline constexpr SystemError kDeviceError = 1117;
+
+// What a load or a save ends with: the store a load gives, or the report.
+struct RunOutcome {
+  std::optional<std::string> store;
+  std::wstring report;
+  bool operator==(const RunOutcome&) const = default;
+};
+
+inline std::wstring cannotOpen(SystemError error) {
+  return L"Cannot open file \"" + kSettingsPath + L"\". system error " + std::to_wstring(error);
+}
+
+inline std::wstring cannotCreate(SystemError error) {
+  return L"Cannot create file \"" + kSettingsPath + L"\". system error " + std::to_wstring(error);
+}
+
+inline RunOutcome runLoad(FakeFileSystem& fileSystem) {
+  try {
+    return {loadSettingsFile(fileSystem, kSettingsPath), L""};
+  } catch (const AppError& error) {
+    return {std::nullopt, error.message()};
+  }
+}
+
+inline RunOutcome runSave(FakeFileSystem& fileSystem, const std::string& bytes) {
+  try {
+    writeSettingsFile(fileSystem, kSettingsPath, bytes);
+    return {};
+  } catch (const AppError& error) {
+    return {std::nullopt, error.message()};
+  }
+}
+
+// A folder that holds the settings file with `bytes`, or no file at all.
+inline FakeFileSystem folderWith(const std::optional<std::string>& bytes) {
+  FakeFileSystem fileSystem;
+  if (bytes) fileSystem.files[kSettingsPath] = *bytes;
+  return fileSystem;
+}
