@@ -1,5 +1,7 @@
 #include "fake_file_system.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,6 +12,10 @@ constexpr std::size_t kBytesPerCall = 4;
 constexpr std::size_t kRunaway = 10'000;
 
 }  // namespace
+
+void PrintTo(const FileCall& call, std::ostream* out) {
+  *out << call.operation << ' ' << testing::PrintToString(call.subject);
+}
 
 SystemError FakeFileSystem::call(std::string operation, std::wstring subject) {
   if (calls.size() == kRunaway) throw std::runtime_error("the file system is called without end");

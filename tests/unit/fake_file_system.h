@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct FileCall {
   std::wstring subject;
   bool operator==(const FileCall&) const = default;
 };
+
+void PrintTo(const FileCall& call, std::ostream* out);
 
 // The call at `step` fails with `error`, and so do the `attempts - 1` calls right
 // after it that repeat it: a hold longer or shorter than the retries.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ std::vector<FaultCase> everyStepOfEveryScenario() {
     }
   }
   return cases;
+}
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.scenario->name << ", step " << c.step << " (" << testing::PrintToString(c.call) << ") "
+       << c.mode->name;
 }
 
 std::string caseName(const testing::TestParamInfo<FaultCase>& info) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/app_error.h"
@@ -20,6 +23,11 @@ struct RunOutcome {
   std::wstring report;
   bool operator==(const RunOutcome&) const = default;
 };
+
+inline void PrintTo(const RunOutcome& outcome, std::ostream* out) {
+  *out << "store " << (outcome.store ? testing::PrintToString(*outcome.store) : "none") << ", report "
+       << testing::PrintToString(outcome.report);
+}
 
 inline std::wstring cannotOpen(SystemError error) {
   return L"Cannot open file \"" + kSettingsPath + L"\". system error " + std::to_wstring(error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ struct LookCase {
   SystemError error;
   RunOutcome outcome;
 };
+
+void PrintTo(const LookCase& c, std::ostream* out) {
+  *out << c.operation << " fails with " << c.error;
+}
 
 class SettingsFileLook : public testing::TestWithParam<LookCase> {};
 
@@ -126,6 +131,8 @@ struct ReplaceCase {
   std::map<char, std::string> files;
 };
 
+void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
+
 class SettingsFileReplace : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(SettingsFileReplace, NeverLeavesTheSettingsOnlyInTheTemporaryFileNorDeletesTheOnlyCopy) {
@@ -180,6 +187,10 @@ struct HoldCase {
   bool waits;
   bool waitedOut;
 };
+
+void PrintTo(const HoldCase& c, std::ostream* out) {
+  *out << "error " << c.error << " for " << c.attempts << " attempts";
+}
 
 class SettingsFileHold : public testing::TestWithParam<HoldCase> {};
 
