@@ -19,7 +19,7 @@ SystemError resultOf(BOOL succeeded) { return succeeded ? kNoError : GetLastErro
 
 HANDLE handleOf(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
-SystemError open(const std::wstring& path, DWORD access, DWORD sharing, DWORD disposition, FileHandle& file) {
+SystemError createFile(const std::wstring& path, DWORD access, DWORD sharing, DWORD disposition, FileHandle& file) {
   const HANDLE handle =
       CreateFileW(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return GetLastError();
@@ -35,12 +35,13 @@ constexpr std::size_t kLargestTransfer = 1 << 20;
 SystemError Win32FileSystem::attributes(const std::wstring& path, FileAttributes& attributes) {
   const DWORD value = GetFileAttributesW(path.c_str());
   if (value == INVALID_FILE_ATTRIBUTES) return GetLastError();
-  attributes = {.folder = (value & FILE_ATTRIBUTE_DIRECTORY) != 0, .readOnly = (value & FILE_ATTRIBUTE_READONLY) != 0};
+  attributes = {.folder = (value & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                .readOnly = (value & FILE_ATTRIBUTE_READONLY) != 0};
   return kNoError;
 }
 
 SystemError Win32FileSystem::openForReading(const std::wstring& path, FileHandle& file) {
-  return open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, file);
+  return createFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, file);
 }
 
 SystemError Win32FileSystem::read(FileHandle file, std::span<char> buffer, std::size_t& read) {
@@ -59,7 +60,7 @@ SystemError Win32FileSystem::createTemporaryFile(const std::wstring& folder, std
 }
 
 SystemError Win32FileSystem::openForWriting(const std::wstring& path, FileHandle& file) {
-  return open(path, GENERIC_WRITE, 0, CREATE_ALWAYS, file);
+  return createFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS, file);
 }
 
 SystemError Win32FileSystem::write(FileHandle file, std::string_view bytes, std::size_t& written) {

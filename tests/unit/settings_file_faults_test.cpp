@@ -61,12 +61,11 @@ std::vector<FileCall> cleanRun(const Scenario& scenario) {
 // What a run must leave: its outcome and the folder's files.
 struct Expected {
   RunOutcome outcome;
-  std::map<std::wstring, std::string> files;
+  Files files;
 };
 
-std::map<std::wstring, std::string> settingsFileWith(const std::optional<std::string>& bytes) {
-  if (!bytes) return {};
-  return {{kSettingsPath, *bytes}};
+Files settingsFileWith(const std::optional<std::string>& bytes) {
+  return bytes ? onlySettingsFile(*bytes) : Files{};
 }
 
 Expected cleanOutcome(const Scenario& scenario) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -53,6 +54,11 @@ inline RunOutcome runSave(FakeFileSystem& fileSystem, const std::string& bytes) 
     return {std::nullopt, error.message()};
   }
 }
+
+using Files = std::map<std::wstring, std::string>;
+
+// The folder's files when the settings file holds `bytes` and nothing else is there.
+inline Files onlySettingsFile(const std::string& bytes) { return {{kSettingsPath, bytes}}; }
 
 // A folder that holds the settings file with `bytes`, or no file at all.
 inline FakeFileSystem folderWith(const std::optional<std::string>& bytes) {

@@ -23,7 +23,8 @@ constexpr int kForGood = 1000;
 
 // The step at which a clean run makes its first call of `operation`.
 std::size_t firstStep(const std::vector<FileCall>& calls, const std::string& operation) {
-  const auto call = std::find_if(calls.begin(), calls.end(), [&](const FileCall& c) { return c.operation == operation; });
+  const auto call =
+      std::find_if(calls.begin(), calls.end(), [&](const FileCall& c) { return c.operation == operation; });
   EXPECT_NE(call, calls.end()) << operation;
   return static_cast<std::size_t>(call - calls.begin());
 }
@@ -58,7 +59,7 @@ TEST_P(SettingsFileLook, OnlyNoSuchFileOrPathCountsAsNoFile) {
   FakeFileSystem fileSystem = folderWith(kOldBytes);
   fileSystem.faults = {{firstStep(cleanLoad(), GetParam().operation), GetParam().error, kForGood}};
   EXPECT_EQ(runLoad(fileSystem), GetParam().outcome);
-  EXPECT_EQ(fileSystem.files, (std::map<std::wstring, std::string>{{kSettingsPath, kOldBytes}}));
+  EXPECT_EQ(fileSystem.files, onlySettingsFile(kOldBytes));
 }
 
 const RunOutcome kNoFile{std::nullopt, L""};
@@ -107,7 +108,7 @@ TEST(SettingsFileWrite, ThatTakesNothingIsAFaultAndNotALoopWithoutEnd) {
   FakeFileSystem fileSystem = folderWith(kOldBytes);
   fileSystem.writesNothing = true;
   EXPECT_EQ(runSave(fileSystem, kNewBytes), (RunOutcome{std::nullopt, cannotCreate(29)}));
-  EXPECT_EQ(fileSystem.files, (std::map<std::wstring, std::string>{{kSettingsPath, kOldBytes}}));
+  EXPECT_EQ(fileSystem.files, onlySettingsFile(kOldBytes));
   EXPECT_EQ(fileSystem.openFiles(), 0u);
 }
 
@@ -115,7 +116,7 @@ TEST(SettingsFileWrite, KeepsAReadOnlyFileAsItIs) {
   FakeFileSystem fileSystem = folderWith(kOldBytes);
   fileSystem.readOnly = {kSettingsPath};
   EXPECT_EQ(runSave(fileSystem, kNewBytes), (RunOutcome{std::nullopt, cannotCreate(5)}));
-  EXPECT_EQ(fileSystem.files, (std::map<std::wstring, std::string>{{kSettingsPath, kOldBytes}}));
+  EXPECT_EQ(fileSystem.files, onlySettingsFile(kOldBytes));
 }
 
 // --- ReplaceFileW failing half way ----------------------------------------------
@@ -149,7 +150,7 @@ TEST_P(SettingsFileReplace, NeverLeavesTheSettingsOnlyInTheTemporaryFileNorDelet
   EXPECT_EQ(runSave(fileSystem, kNewBytes), c.outcome);
 
   const std::map<char, std::wstring> names{{'S', kSettingsPath}, {'T', temporary}, {'B', temporary + L".bak"}};
-  std::map<std::wstring, std::string> files;
+  Files files;
   for (const auto& [name, bytes] : c.files) files[names.at(name)] = bytes;
   EXPECT_EQ(fileSystem.files, files);
   EXPECT_EQ(fileSystem.openFiles(), 0u);
@@ -207,7 +208,7 @@ TEST_P(SettingsFileHold, IsTriedAgainForAboutHalfASecondAtLoadAndSave) {
   saving.faults = {{firstStep(cleanSave(), "replace"), c.error, c.attempts}};
   const RunOutcome saved = c.waitedOut ? RunOutcome{} : RunOutcome{std::nullopt, cannotCreate(c.error)};
   EXPECT_EQ(runSave(saving, kNewBytes), saved);
-  EXPECT_EQ(saving.files, (std::map<std::wstring, std::string>{{kSettingsPath, c.waitedOut ? kNewBytes : kOldBytes}}));
+  EXPECT_EQ(saving.files, onlySettingsFile(c.waitedOut ? kNewBytes : kOldBytes));
   EXPECT_EQ(saving.paused > 0ms, c.waits);
   EXPECT_LE(saving.paused, 500ms);
 }
