@@ -14,9 +14,7 @@ namespace {
 bool isNoSuchFile(SystemError error) { return error == kFileNotFound || error == kPathNotFound; }
 
 bool isHold(SystemError error) {
-  // ReplaceFileW says "cannot remove the replaced file" when another program has it open.
-  return error == kAccessDenied || error == kSharingViolation || error == kLockViolation ||
-         error == kUnableToRemoveReplaced;
+  return error == kAccessDenied || error == kSharingViolation || error == kLockViolation;
 }
 
 void throwCannotOpen(FileSystem& fileSystem, const std::wstring& path, SystemError error) {

@@ -18,9 +18,6 @@ inline constexpr SystemError kAccessDenied = 5;
 inline constexpr SystemError kWriteFault = 29;
 inline constexpr SystemError kSharingViolation = 32;
 inline constexpr SystemError kLockViolation = 33;
-inline constexpr SystemError kUnableToRemoveReplaced = 1175;
-inline constexpr SystemError kUnableToMoveReplacement = 1176;
-inline constexpr SystemError kUnableToMoveReplacement2 = 1177;
 
 using FileHandle = std::uintptr_t;
 
@@ -51,11 +48,8 @@ class FileSystem {
   // Closing a handle we opened fails only on a bug of ours; write errors come out
   // at the flush.
   virtual void close(FileHandle file) = 0;
-  // Gives `target` the content of `replacement` in one step and keeps the old
-  // file as `backup`; fails as ReplaceFileW does, with its codes and outcomes.
-  virtual SystemError replace(const std::wstring& target, const std::wstring& replacement,
-                              const std::wstring& backup) = 0;
-  // Renames `from` to `to`, replacing a file of that name.
+  // Renames `from` to `to` in one step, replacing a file of that name: at every
+  // moment `to` names either the old file or the new one.
   virtual SystemError move(const std::wstring& from, const std::wstring& to) = 0;
   virtual SystemError remove(const std::wstring& path) = 0;
 

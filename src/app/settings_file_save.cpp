@@ -39,32 +39,6 @@ void removeFile(FileSystem& fileSystem, const std::wstring& path) {
   retryThroughHold(fileSystem, [&] { return fileSystem.remove(path); });
 }
 
-// Puts the written temporary file in the place of the existing settings file.
-void replaceSettingsFile(FileSystem& fileSystem, const std::wstring& path, const std::wstring& temporary) {
-  // With a backup name, a replace that fails half way leaves the old file under a
-  // name we know.
-  const std::wstring backup = temporary + L".bak";
-  const SystemError replaceError =
-      retryThroughHold(fileSystem, [&] { return fileSystem.replace(path, temporary, backup); });
-  SystemError error = replaceError;
-  if (error == kUnableToMoveReplacement || error == kUnableToMoveReplacement2) {
-    // The new settings still have the temporary name: the old file kept its name
-    // (1176) or went to the backup name (1177). Moving them in finishes the job.
-    error = moveFile(fileSystem, temporary, path);
-    // Before the new settings are dropped, the old ones get their name back.
-    if (error && replaceError == kUnableToMoveReplacement2 && moveFile(fileSystem, backup, path)) {
-      // Neither could: the two files left are the only copies of the old
-      // settings and of the new ones, and both stay.
-      throwCannotCreate(fileSystem, path, error);
-    }
-  }
-  if (error) {
-    removeFile(fileSystem, temporary);
-    throwCannotCreate(fileSystem, path, error);
-  }
-  removeFile(fileSystem, backup);
-}
-
 }  // namespace
 
 void writeSettingsFile(FileSystem& fileSystem, const std::wstring& path, std::string_view bytes) {
@@ -72,19 +46,18 @@ void writeSettingsFile(FileSystem& fileSystem, const std::wstring& path, std::st
   SystemError error = retryThroughHold(fileSystem, [&] { return fileSystem.attributes(path, attributes); });
   if (error && !isNoSuchFile(error)) throwCannotCreate(fileSystem, path, error);
   const bool exists = !error;
-  // Replacing a file ignores its read-only attribute, so honour it ourselves; and a
-  // folder of that name is not ours to replace.
+  // Renaming over a file ignores its read-only attribute, so honour it ourselves;
+  // and a folder of that name is not ours to replace.
   if (exists && (attributes.readOnly || attributes.folder)) throwCannotCreate(fileSystem, path, kAccessDenied);
 
   std::wstring temporary;
   error = retryThroughHold(fileSystem, [&] { return fileSystem.createTemporaryFile(folderOf(path), temporary); });
   if (error) throwCannotCreate(fileSystem, path, error);
   error = writeTemporaryFile(fileSystem, temporary, bytes);
-  if (!error && exists) {
-    replaceSettingsFile(fileSystem, path, temporary);
-    return;
-  }
-  // Nothing to replace: the temporary file takes the free name.
+  // One rename puts the new file in the old one's place: whenever the program is
+  // stopped, the name holds the old bytes or the new ones. (ReplaceFileW, which
+  // keeps the old file's attributes, renames twice under Wine, and a kill between
+  // the two left no settings file at all.)
   if (!error) error = moveFile(fileSystem, temporary, path);
   if (error) {
     removeFile(fileSystem, temporary);

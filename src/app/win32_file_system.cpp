@@ -8,10 +8,7 @@
 
 static_assert(kFileNotFound == ERROR_FILE_NOT_FOUND && kPathNotFound == ERROR_PATH_NOT_FOUND &&
               kAccessDenied == ERROR_ACCESS_DENIED && kWriteFault == ERROR_WRITE_FAULT &&
-              kSharingViolation == ERROR_SHARING_VIOLATION && kLockViolation == ERROR_LOCK_VIOLATION &&
-              kUnableToRemoveReplaced == ERROR_UNABLE_TO_REMOVE_REPLACED &&
-              kUnableToMoveReplacement == ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
-              kUnableToMoveReplacement2 == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+              kSharingViolation == ERROR_SHARING_VIOLATION && kLockViolation == ERROR_LOCK_VIOLATION);
 
 namespace {
 
@@ -74,12 +71,6 @@ SystemError Win32FileSystem::write(FileHandle file, std::string_view bytes, std:
 SystemError Win32FileSystem::flush(FileHandle file) { return resultOf(FlushFileBuffers(handleOf(file))); }
 
 void Win32FileSystem::close(FileHandle file) { CloseHandle(handleOf(file)); }
-
-SystemError Win32FileSystem::replace(const std::wstring& target, const std::wstring& replacement,
-                                     const std::wstring& backup) {
-  return resultOf(ReplaceFileW(target.c_str(), replacement.c_str(), backup.c_str(),
-                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr));
-}
 
 SystemError Win32FileSystem::move(const std::wstring& from, const std::wstring& to) {
   return resultOf(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));

@@ -14,8 +14,6 @@ class Win32FileSystem final : public FileSystem {
   SystemError write(FileHandle file, std::string_view bytes, std::size_t& written) override;
   SystemError flush(FileHandle file) override;
   void close(FileHandle file) override;
-  SystemError replace(const std::wstring& target, const std::wstring& replacement,
-                      const std::wstring& backup) override;
   SystemError move(const std::wstring& from, const std::wstring& to) override;
   SystemError remove(const std::wstring& path) override;
   void pause(std::chrono::milliseconds duration) override;

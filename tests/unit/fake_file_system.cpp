@@ -97,19 +97,6 @@ SystemError FakeFileSystem::flush(FileHandle file) { return call("flush", open_.
 
 void FakeFileSystem::close(FileHandle file) { open_.erase(file); }
 
-SystemError FakeFileSystem::replace(const std::wstring& target, const std::wstring& replacement,
-                                    const std::wstring& backup) {
-  if (const SystemError error = call("replace", target)) {
-    // "The file to be replaced still exists with a different name": the backup's.
-    if (error == kUnableToMoveReplacement2) files[backup] = files.extract(target).mapped();
-    return error;
-  }
-  if (!files.contains(target) || !files.contains(replacement)) return kFileNotFound;
-  files[backup] = files.extract(target).mapped();
-  files[target] = files.extract(replacement).mapped();
-  return kNoError;
-}
-
 SystemError FakeFileSystem::move(const std::wstring& from, const std::wstring& to) {
   if (const SystemError error = call("move", from + L" -> " + to)) return error;
   if (!files.contains(from)) return kFileNotFound;

@@ -73,15 +73,8 @@ Expected cleanOutcome(const Scenario& scenario) {
   return {{scenario.loaded, L""}, settingsFileWith(scenario.fileBefore)};
 }
 
-Expected outcomeAfterFailure(const Scenario& scenario, const FileCall& failed, SystemError error) {
+Expected outcomeAfterFailure(const Scenario& scenario, SystemError error) {
   if (!scenario.saved) return {{std::nullopt, cannotOpen(error)}, settingsFileWith(scenario.fileBefore)};
-  // The only removal of a clean save is that of the old file's backup, once the
-  // new file is in place: the save has succeeded and the backup stays.
-  if (failed.operation == "remove") {
-    auto files = settingsFileWith(scenario.saved);
-    files[failed.subject] = *scenario.fileBefore;
-    return {{}, files};
-  }
   return {{std::nullopt, cannotCreate(error)}, settingsFileWith(scenario.fileBefore)};
 }
 
@@ -125,7 +118,7 @@ TEST_P(SettingsFileFault, LeavesTheOldOrTheNewFileAndTheSpecifiedOutcome) {
 
   ASSERT_EQ(fileSystem.calls.at(c.step), c.call) << "the run took another road up to the failing step";
   const Expected expected =
-      c.mode->passes ? cleanOutcome(*c.scenario) : outcomeAfterFailure(*c.scenario, c.call, c.mode->error);
+      c.mode->passes ? cleanOutcome(*c.scenario) : outcomeAfterFailure(*c.scenario, c.mode->error);
   EXPECT_EQ(outcome, expected.outcome);
   EXPECT_EQ(fileSystem.files, expected.files);
   EXPECT_EQ(fileSystem.openFiles(), 0u);

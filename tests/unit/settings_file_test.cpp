@@ -119,64 +119,22 @@ TEST(SettingsFileWrite, KeepsAReadOnlyFileAsItIs) {
   EXPECT_EQ(fileSystem.files, onlySettingsFile(kOldBytes));
 }
 
-// --- ReplaceFileW failing half way ----------------------------------------------
+// --- The new file in place ---------------------------------------------------------
 
-struct ReplaceCase {
-  const char* name;
-  SystemError replaceError;
-  // How many of the moves after the failed replace fail: the move of the new
-  // file into place, then the move of the old file back.
-  int failedMoves;
-  RunOutcome outcome;
-  // Files left by name: S is the settings file, T the temporary file, B the backup.
-  std::map<char, std::string> files;
-};
-
-void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
-
-class SettingsFileReplace : public testing::TestWithParam<ReplaceCase> {};
-
-TEST_P(SettingsFileReplace, NeverLeavesTheSettingsOnlyInTheTemporaryFileNorDeletesTheOnlyCopy) {
-  const ReplaceCase& c = GetParam();
+// Whenever the program is stopped, the settings file's name must hold the old bytes
+// or the new ones: the old file is neither removed nor renamed first, and the new
+// one takes its name by a single rename.
+TEST(SettingsFileWrite, PutsTheNewFileInPlaceWithOneRenameAndNothingElse) {
   const std::vector<FileCall> clean = cleanSave();
-  const std::size_t replace = firstStep(clean, "replace");
   const std::wstring temporary = clean.at(firstStep(clean, "openForWriting")).subject;
-  FakeFileSystem fileSystem = folderWith(kOldBytes);
-  fileSystem.faults = {{replace, c.replaceError, 1}};
-  for (int move = 1; move <= c.failedMoves; ++move) {
-    fileSystem.faults.push_back({replace + static_cast<std::size_t>(move), kDeviceError, kForGood});
+  std::vector<FileCall> touchingTheFile;
+  for (const FileCall& call : clean) {
+    if (call.operation != "attributes" && call.subject.find(kSettingsPath) != std::wstring::npos) {
+      touchingTheFile.push_back(call);
+    }
   }
-
-  EXPECT_EQ(runSave(fileSystem, kNewBytes), c.outcome);
-
-  const std::map<char, std::wstring> names{{'S', kSettingsPath}, {'T', temporary}, {'B', temporary + L".bak"}};
-  Files files;
-  for (const auto& [name, bytes] : c.files) files[names.at(name)] = bytes;
-  EXPECT_EQ(fileSystem.files, files);
-  EXPECT_EQ(fileSystem.openFiles(), 0u);
-  if (c.failedMoves > 0) {
-    EXPECT_EQ(fileSystem.calls.at(replace + 1),
-              (FileCall{"move", temporary + L" -> " + kSettingsPath})) << "the new file is moved in first";
-  }
+  EXPECT_EQ(touchingTheFile, (std::vector<FileCall>{{"move", temporary + L" -> " + kSettingsPath}}));
 }
-
-std::string replaceCaseName(const testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(
-    HalfWay, SettingsFileReplace,
-    testing::Values(
-        // 1176: both files keep their names; the new one is moved over the old.
-        ReplaceCase{"ReplacementNotMoved_MovedIn", 1176, 0, {}, {{'S', kNewBytes}}},
-        ReplaceCase{"ReplacementNotMoved_MoveFails", 1176, 1, {std::nullopt, cannotCreate(kDeviceError)},
-                    {{'S', kOldBytes}}},
-        // 1177: the old file went to the backup name; the new one is moved in, or
-        // else the old one back.
-        ReplaceCase{"ReplacementNotMoved2_MovedIn", 1177, 0, {}, {{'S', kNewBytes}}},
-        ReplaceCase{"ReplacementNotMoved2_OldMovedBack", 1177, 1, {std::nullopt, cannotCreate(kDeviceError)},
-                    {{'S', kOldBytes}}},
-        ReplaceCase{"ReplacementNotMoved2_NothingMoves", 1177, 2, {std::nullopt, cannotCreate(kDeviceError)},
-                    {{'T', kNewBytes}, {'B', kOldBytes}}}),
-    replaceCaseName);
 
 // --- A hold for a moment ----------------------------------------------------------
 
@@ -205,7 +163,7 @@ TEST_P(SettingsFileHold, IsTriedAgainForAboutHalfASecondAtLoadAndSave) {
   EXPECT_LE(loading.paused, 500ms);
 
   FakeFileSystem saving = folderWith(kOldBytes);
-  saving.faults = {{firstStep(cleanSave(), "replace"), c.error, c.attempts}};
+  saving.faults = {{firstStep(cleanSave(), "move"), c.error, c.attempts}};
   const RunOutcome saved = c.waitedOut ? RunOutcome{} : RunOutcome{std::nullopt, cannotCreate(c.error)};
   EXPECT_EQ(runSave(saving, kNewBytes), saved);
   EXPECT_EQ(saving.files, onlySettingsFile(c.waitedOut ? kNewBytes : kOldBytes));
@@ -216,7 +174,7 @@ TEST_P(SettingsFileHold, IsTriedAgainForAboutHalfASecondAtLoadAndSave) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, SettingsFileHold,
     testing::Values(HoldCase{kAccessDenied, 3, true, true}, HoldCase{kSharingViolation, 3, true, true},
-                    HoldCase{kLockViolation, 3, true, true}, HoldCase{kUnableToRemoveReplaced, 3, true, true},
+                    HoldCase{kLockViolation, 3, true, true},
                     HoldCase{kAccessDenied, kForGood, true, false}, HoldCase{kSharingViolation, kForGood, true, false},
                     HoldCase{kLockViolation, kForGood, true, false},
                     HoldCase{kDeviceError, 1, false, false}, HoldCase{kWriteFault, 1, false, false}));
