@@ -5,6 +5,7 @@
 #include "app/settings_file.h"
 #include "app/spacing.h"
 #include "base/ansi_text.h"
+#include "base/app_error.h"
 
 namespace {
 // The store's lines: the left-right spacing first, the up-down spacing second.
@@ -15,7 +16,12 @@ constexpr std::size_t kUpDownLine = 1;
 Application::Application() : settingsPath_(settingsFilePath()) {}
 
 bool Application::start(HWND window) {
-  if (auto text = loadSettingsFile(settingsPath_)) Memo1.load(std::move(*text));
+  try {
+    if (auto text = loadSettingsFile(settingsPath_)) Memo1.load(std::move(*text));
+  } catch (const AppError&) {
+    closeWrite_.loadFailed();
+    throw;
+  }
   return registerLayoutHotkey(window);
 }
 
@@ -38,6 +44,13 @@ void Application::restoreDefaultSpacing() {
   Memo1.setLine(kUpDownLine, "141");
 }
 
-void Application::save() { writeSettingsFile(settingsPath_, Memo1.text()); }
+void Application::save() {
+  writeSettingsFile(settingsPath_, Memo1.text());
+  closeWrite_.fileWritten();
+}
+
+void Application::saveAtClose() {
+  if (closeWrite_.closeMayWrite()) save();
+}
 
 void Application::releaseHotkey(HWND window) { releaseLayoutHotkey(window); }

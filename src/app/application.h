@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/close_write_gate.h"
 #include "app/settings_store.h"
 
 // The application behind the main window: the settings store `Memo1` and the
@@ -38,10 +39,15 @@ class Application {
   // The store into the settings file; a failure throws AppError and keeps the old file.
   void save();
 
+  // The close's save: skipped while the store never held the text of a file that
+  // is there but could not be read, so that file is not written over.
+  void saveAtClose();
+
   // Gives Ctrl+F back to the system.
   void releaseHotkey(HWND window);
 
  private:
   SettingsStore Memo1;
   std::wstring settingsPath_;
+  CloseWriteGate closeWrite_;
 };

@@ -170,7 +170,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   showStoreInBoxes();
-  app_.save();
+  app_.saveAtClose();
   app_.releaseHotkey(hwnd());
 }
 
