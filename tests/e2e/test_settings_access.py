@@ -78,7 +78,9 @@ def test_file_held_open_at_start_is_reported_and_leaves_ctrl_f_free(wine):
 def test_file_held_at_write_keeps_its_bytes_until_it_is_let_go(wine):
     quorlen = wine.open_quorlen()
     holder = hold_settings_file(wine)
-    cannot_create = wine.file_report("Cannot create file", ERROR_SHARING_VIOLATION)
+    # The new file takes the held one's name by a rename, which Windows refuses
+    # while another program has the file open without sharing: access denied.
+    cannot_create = wine.file_report("Cannot create file", ERROR_ACCESS_DENIED)
 
     assert box_after(wine, ["click-held", "--hwnd", quorlen.group, *LR_PLUS]) == cannot_create, \
         "report of + with the settings file held open"

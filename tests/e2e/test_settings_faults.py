@@ -84,10 +84,11 @@ def test_a_file_held_through_the_start_is_reported_and_not_written_over_at_close
 # --- held for a moment ------------------------------------------------------------------
 
 def test_a_file_held_for_a_moment_at_the_start_and_at_a_step_is_waited_out_without_a_report(wine):
-    """The file is let go at once after the program's first open of it has been
-    refused (the watch sees every open, the refused ones too): the hold overlaps
-    the program's access for certain, and ends within the half second the program
-    keeps trying."""
+    """At the start the file is let go at once after the program's first open of it
+    has been refused (the watch sees every open, the refused ones too); at the step,
+    once the program has written its new file beside the held one and goes on to
+    put it in the held one's place. Either way the hold overlaps the program's
+    access, and ends within the half second the program keeps trying."""
     write_user_values(wine.settings)
 
     with watching(wine.settings, Watch.IN_OPEN) as watch:
@@ -106,11 +107,12 @@ def test_a_file_held_for_a_moment_at_the_start_and_at_a_step_is_waited_out_witho
         wine.driver.barrier(quorlen.main)
         assert wine.quorlen_boxes() == 0, "reports after a start with the file held for a moment"
 
+    with watching(wine.scratch, Watch.IN_CLOSE_WRITE, "qrl*.tmp") as written:
         hold = FileHold(wine, wine.settings, "step-holder")
-        opens = watch.count()
+        before = written.count()
         click = wine.programs.start(wine.outputs.driver, "--out", winpath(wine.scratch / "click.out"), "click-held",
                                     "--hwnd", quorlen.group, *map(str, LR_PLUS))
-        watch.wait(opens, timeout=120)
+        written.wait(before, timeout=120)
         hold.release()
         assert click.wait_exit(120) == 0, "exit code of the driver's click on +"
 

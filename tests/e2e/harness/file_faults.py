@@ -16,9 +16,8 @@ from pathlib import Path
 from .programs import Program, wait_for_file_line
 from .wine import winpath
 
-# The names the program gives its temporary file (GetTempFileNameW with the prefix
-# "qrl") and the backup of a replace (the temporary name and ".bak").
-OUR_TEMPORARY_PATTERNS = ("qrl*.tmp", "qrl*.tmp.bak")
+# The name the program gives its temporary file: GetTempFileNameW with the prefix "qrl".
+OUR_TEMPORARY_PATTERNS = ("qrl*.tmp",)
 
 
 def our_leftovers(folder: Path) -> list[str]:
@@ -27,8 +26,7 @@ def our_leftovers(folder: Path) -> list[str]:
 
 
 def all_temporary_files(folder: Path) -> list[str]:
-    """Every *.tmp and *.bak in FOLDER, ours or Wine's (its ReplaceFileW leaves an
-    empty rf*.tmp of its own behind when it fails)."""
+    """Every *.tmp and *.bak in FOLDER, whoever made it."""
     return sorted(path.name for pattern in ("*.tmp", "*.bak") for path in folder.glob(pattern))
 
 
@@ -65,6 +63,7 @@ class Watch:
     CreateFileW, also for one refused for a sharing violation; GetFileAttributesW
     does not open it."""
 
+    IN_CLOSE_WRITE = 0x08
     IN_OPEN = 0x20
     IN_MOVED_FROM = 0x40
     IN_CREATE = 0x100
