@@ -23,3 +23,7 @@ ctest --preset windows32 -R '^release[.]'
 
 # Debian's Python, which has python3-pytest, whatever python3 comes first on the PATH.
 /usr/bin/python3 -m pytest tests/e2e --build build/windows
+# The 32-bit exe on its main roads: start-up, the gate, the four layouts, the
+# settings, the ways out, and its package from each unzipper.
+(cd tests/e2e && /usr/bin/python3 -m pytest --build ../../build/windows32 test_startup.py test_gate.py \
+  test_layout_choice.py test_settings_values.py test_settings_close.py test_shutdown.py test_package.py)
