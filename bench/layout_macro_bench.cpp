@@ -24,8 +24,7 @@ void BuildAndExpand(benchmark::State& state, LayoutChoice choice) {
   }
   benchmark::DoNotOptimize(actions);
   state.SetItemsProcessed(static_cast<std::int64_t>(actions));
-  state.counters["actions"] =
-      benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
+  state.counters["actions"] = benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(BuildAndExpand, OneInchNine, LayoutChoice::OneInchNine);

@@ -11,8 +11,7 @@
 // apart, read the INI text.
 static void ReadStoredSkin(benchmark::State& state) {
   std::ifstream file(QUORLEN_STORED_SKIN_PATH, std::ios::binary);
-  const std::vector<std::uint8_t> compressed{std::istreambuf_iterator<char>(file),
-                                             std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> compressed{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   for (auto _ : state) {
     const StoredSkin skin = readStoredSkin(compressed);
     benchmark::DoNotOptimize(parseSkinDescription(skin.text));

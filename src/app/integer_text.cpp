@@ -10,8 +10,7 @@ namespace {
 constexpr std::size_t kMaxHexDigits = 8;
 
 bool isInt32(std::int64_t value) {
-  return value >= std::numeric_limits<std::int32_t>::min() &&
-         value <= std::numeric_limits<std::int32_t>::max();
+  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
 AppError invalidIntegerError(std::wstring_view text) {

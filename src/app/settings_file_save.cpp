@@ -10,8 +10,7 @@ namespace {
 SystemError writeAll(FileSystem& fileSystem, FileHandle file, std::string_view bytes) {
   while (!bytes.empty()) {
     std::size_t written = 0;
-    const SystemError error =
-        retryThroughHold(fileSystem, [&] { return fileSystem.write(file, bytes, written); });
+    const SystemError error = retryThroughHold(fileSystem, [&] { return fileSystem.write(file, bytes, written); });
     if (error) return error;
     // A write that takes nothing would be asked again for ever.
     if (written == 0) return kWriteFault;

@@ -32,8 +32,7 @@ constexpr std::size_t kLargestTransfer = 1 << 20;
 SystemError Win32FileSystem::attributes(const std::wstring& path, FileAttributes& attributes) {
   const DWORD value = GetFileAttributesW(path.c_str());
   if (value == INVALID_FILE_ATTRIBUTES) return GetLastError();
-  attributes = {.folder = (value & FILE_ATTRIBUTE_DIRECTORY) != 0,
-                .readOnly = (value & FILE_ATTRIBUTE_READONLY) != 0};
+  attributes = {.folder = (value & FILE_ATTRIBUTE_DIRECTORY) != 0, .readOnly = (value & FILE_ATTRIBUTE_READONLY) != 0};
   return kNoError;
 }
 

@@ -17,6 +17,6 @@ struct MacroStep {
   MacroStepKind Kind;
   std::uint8_t Modifier;  // Chord only
   std::uint8_t Key;
-  std::uint32_t Count;    // Run only; 0 sends nothing
+  std::uint32_t Count;  // Run only; 0 sends nothing
   bool operator==(const MacroStep&) const = default;
 };

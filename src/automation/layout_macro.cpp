@@ -7,9 +7,7 @@
 namespace {
 
 constexpr MacroStep tap(std::uint8_t key) { return {MacroStepKind::Tap, 0, key, 0}; }
-constexpr MacroStep chord(std::uint8_t modifier, std::uint8_t key) {
-  return {MacroStepKind::Chord, modifier, key, 0};
-}
+constexpr MacroStep chord(std::uint8_t modifier, std::uint8_t key) { return {MacroStepKind::Chord, modifier, key, 0}; }
 constexpr MacroStep run(std::uint8_t key, std::uint32_t count) { return {MacroStepKind::Run, 0, key, count}; }
 constexpr MacroStep kCopy = chord(kControl, kKeyJ);
 
@@ -39,8 +37,7 @@ void appendSnakeGrid(std::vector<MacroStep>& steps, int rows, std::uint32_t h, s
 
 }  // namespace
 
-std::vector<MacroStep> BuildLayoutMacro(LayoutChoice choice, std::int32_t hSpacing,
-                                        std::int32_t vSpacing) {
+std::vector<MacroStep> BuildLayoutMacro(LayoutChoice choice, std::int32_t hSpacing, std::int32_t vSpacing) {
   std::vector<MacroStep> steps{chord(kControl, kKey0), chord(kControl, kKeyV), tap(kKeyV)};
   switch (choice) {
     case LayoutChoice::OneInchNine:
@@ -59,11 +56,10 @@ std::vector<MacroStep> BuildLayoutMacro(LayoutChoice choice, std::int32_t hSpaci
       const std::uint32_t s = runLength(vSpacing, -1);
       // After the second photo of the left column, Alt+E, A, 9 turns the copy a
       // quarter for the right column.
-      steps.insert(steps.end(),
-                   {run(kUp, 184), run(kLeft, 115), kCopy, run(kDown, runLength(vSpacing, 58)),
-                    kCopy, chord(kAlt, kKeyE), tap(kKeyA), tap(kKey9),
-                    run(kUp, runLength(vSpacing, 86)), run(kRight, runLength(hSpacing, 67)), kCopy,
-                    run(kDown, s), kCopy, run(kDown, s), kCopy, run(kDown, s)});
+      steps.insert(steps.end(), {run(kUp, 184), run(kLeft, 115), kCopy, run(kDown, runLength(vSpacing, 58)), kCopy,
+                                 chord(kAlt, kKeyE), tap(kKeyA), tap(kKey9), run(kUp, runLength(vSpacing, 86)),
+                                 run(kRight, runLength(hSpacing, 67)), kCopy, run(kDown, s), kCopy, run(kDown, s),
+                                 kCopy, run(kDown, s)});
       break;
     }
     case LayoutChoice::NoLayout:

@@ -12,5 +12,4 @@ inline constexpr std::uint32_t kMaxRunLength = 10000;
 
 // The key sequence that pastes the copied photo into the template and lays out the
 // copies of the chosen sheet, with the spacing values in arrow-key steps.
-std::vector<MacroStep> BuildLayoutMacro(LayoutChoice choice, std::int32_t hSpacing,
-                                        std::int32_t vSpacing);
+std::vector<MacroStep> BuildLayoutMacro(LayoutChoice choice, std::int32_t hSpacing, std::int32_t vSpacing);

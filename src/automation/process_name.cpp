@@ -46,8 +46,7 @@ std::wstring GetProcessExeName(DWORD processId) {
   // on a 64-bit build when it is given the 32-bit size.
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  for (BOOL found = functions.first(snapshot.get(), &entry); found;
-       found = functions.next(snapshot.get(), &entry)) {
+  for (BOOL found = functions.first(snapshot.get(), &entry); found; found = functions.next(snapshot.get(), &entry)) {
     if (entry.th32ProcessID == processId) return entry.szExeFile;
   }
   return {};

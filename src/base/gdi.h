@@ -88,8 +88,11 @@ class MemoryDc {
 class OffscreenDc {
  public:
   OffscreenDc(HDC reference, int width, int height)
-      : memory_(reference), bitmap_(CreateCompatibleBitmap(reference, width, height)),
-        selected_(memory_.get(), bitmap_.get()), width_(width), height_(height) {
+      : memory_(reference),
+        bitmap_(CreateCompatibleBitmap(reference, width, height)),
+        selected_(memory_.get(), bitmap_.get()),
+        width_(width),
+        height_(height) {
     SetBkMode(memory_.get(), TRANSPARENT);
   }
 

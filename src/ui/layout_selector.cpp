@@ -10,11 +10,16 @@ LayoutChoice CurrentLayout(const std::array<bool, 4>& checkedInBoxOrder) {
 std::array<LayoutChoice, 3> boxesToUncheck(LayoutChoice checkedBox) {
   using enum LayoutChoice;
   switch (checkedBox) {
-    case OneInchNine: return {TwoInchFour, OneInchTwelve, TwoInchSix};
-    case TwoInchFour: return {OneInchNine, OneInchTwelve, TwoInchSix};
-    case OneInchTwelve: return {OneInchNine, TwoInchFour, TwoInchSix};
-    case TwoInchSix: return {OneInchNine, OneInchTwelve, TwoInchFour};
-    case NoLayout: break;
+    case OneInchNine:
+      return {TwoInchFour, OneInchTwelve, TwoInchSix};
+    case TwoInchFour:
+      return {OneInchNine, OneInchTwelve, TwoInchSix};
+    case OneInchTwelve:
+      return {OneInchNine, TwoInchFour, TwoInchSix};
+    case TwoInchSix:
+      return {OneInchNine, OneInchTwelve, TwoInchFour};
+    case NoLayout:
+      break;
   }
   return {NoLayout, NoLayout, NoLayout};
 }

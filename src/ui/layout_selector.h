@@ -5,9 +5,8 @@
 #include "automation/layout_choice.h"
 
 // The four layout boxes, in the order the current choice is read from them.
-inline constexpr std::array<LayoutChoice, 4> kLayoutBoxOrder = {
-    LayoutChoice::OneInchNine, LayoutChoice::TwoInchFour, LayoutChoice::OneInchTwelve,
-    LayoutChoice::TwoInchSix};
+inline constexpr std::array<LayoutChoice, 4> kLayoutBoxOrder = {LayoutChoice::OneInchNine, LayoutChoice::TwoInchFour,
+                                                                LayoutChoice::OneInchTwelve, LayoutChoice::TwoInchSix};
 
 // The first checked box in kLayoutBoxOrder, or NoLayout when none is checked.
 LayoutChoice CurrentLayout(const std::array<bool, 4>& checkedInBoxOrder);

@@ -95,8 +95,7 @@ std::unique_ptr<Image> makeImage(const ControlRecord& record, const Theme& theme
 }  // namespace
 
 TForm1::TForm1(const Theme& theme)
-    : Form(L"TForm1", QUORLEN_APP_TITLE, kMainFormClientWidth, kMainFormClientHeight, kMainFormBorderIcons,
-           theme) {
+    : Form(L"TForm1", QUORLEN_APP_TITLE, kMainFormClientWidth, kMainFormClientHeight, kMainFormBorderIcons, theme) {
   buildControls(theme);
   Timer5.emplace(hwnd(), kTimer5Id, kRefreshIntervalMs);
   runReportingErrors(hwnd(), [this] { FormCreate(); });
@@ -125,8 +124,7 @@ void TForm1::buildControls(const Theme& theme) {
       case ControlKind::Panel:
       case ControlKind::StatusBar:
       case ControlKind::StatusPanel:
-        containers_[name] =
-            std::make_unique<Container>(record.kind, parentWindow, bounds, text, element, theme);
+        containers_[name] = std::make_unique<Container>(record.kind, parentWindow, bounds, text, element, theme);
         raiseOverEarlierSiblings(containers_[name]->hwnd());
         break;
       case ControlKind::Edit:

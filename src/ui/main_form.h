@@ -63,8 +63,8 @@ class TForm1 : public Form {
   std::map<std::wstring, std::unique_ptr<Edit>, std::less<>> edits_;
   std::map<std::wstring, std::unique_ptr<CheckBox>, std::less<>> checkBoxes_;
 
-  Edit* bsSkinEdit4 = nullptr;  // left-right spacing
-  Edit* bsSkinEdit3 = nullptr;  // up-down spacing
+  Edit* bsSkinEdit4 = nullptr;              // left-right spacing
+  Edit* bsSkinEdit3 = nullptr;              // up-down spacing
   std::array<CheckBox*, 4> layoutBoxes_{};  // in the order the choice is read
 
   Application app_;

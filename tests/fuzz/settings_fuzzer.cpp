@@ -45,8 +45,7 @@ std::optional<std::int32_t> referenceParse(std::wstring_view text) {
   if (rest.empty() || (hexPrefix > 0 && rest.size() > 8)) return std::nullopt;
 
   std::uint64_t magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, hexPrefix > 0 ? 16 : 10);
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, hexPrefix > 0 ? 16 : 10);
   if (error != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
 
   if (hexPrefix > 0) {
@@ -90,8 +89,7 @@ void checkIntegerText(std::wstring_view text, int delta) {
 
 std::size_t lineBreakCount(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-       at = text.find("\r\n", at + 2)) {
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) {
     ++count;
   }
   return count;
@@ -157,8 +155,7 @@ void checkNormalise(std::string_view bytes) {
 
 void fuzzIntegerText(FuzzedDataProvider& data, bool wideUnits) {
   // Mostly the buttons' own steps, which meet the ends of the range.
-  const int delta =
-      data.ConsumeBool() ? data.ConsumeIntegral<int>() : (data.ConsumeBool() ? 1 : -1);
+  const int delta = data.ConsumeBool() ? data.ConsumeIntegral<int>() : (data.ConsumeBool() ? 1 : -1);
   std::wstring text;
   if (wideUnits) {
     // Pairs of bytes as UTF-16 code units reach characters beyond Latin-1.
@@ -191,9 +188,15 @@ void fuzzStore(FuzzedDataProvider& data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   switch (data.ConsumeIntegralInRange(0, 2)) {
-    case 0: fuzzIntegerText(data, false); break;
-    case 1: fuzzIntegerText(data, true); break;
-    default: fuzzStore(data); break;
+    case 0:
+      fuzzIntegerText(data, false);
+      break;
+    case 1:
+      fuzzIntegerText(data, true);
+      break;
+    default:
+      fuzzStore(data);
+      break;
   }
   return 0;
 }

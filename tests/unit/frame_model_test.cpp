@@ -57,8 +57,7 @@ TEST(FrameModel, OnlyMaximizeIsDisabledOnTheMainWindow) {
        {Case{CaptionButtonKind::SystemMenu, true}, Case{CaptionButtonKind::Minimize, true},
         Case{CaptionButtonKind::Maximize, false}, Case{CaptionButtonKind::RollUp, true},
         Case{CaptionButtonKind::Close, true}}) {
-    EXPECT_EQ(captionButtonEnabled(button, kMainFormBorderIcons), enabled)
-        << static_cast<int>(button);
+    EXPECT_EQ(captionButtonEnabled(button, kMainFormBorderIcons), enabled) << static_cast<int>(button);
   }
   EXPECT_TRUE(captionButtonEnabled(CaptionButtonKind::Close, BorderIcons{}));
 }
@@ -89,21 +88,20 @@ TEST_P(SystemMenuByState, ListsTheItemsTheStateAllows) {
 
 constexpr BorderIcons kEverything{true, true, true, true, true};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemMenuByState,
-    testing::Values(MenuCase{"Normal", kMainFormBorderIcons, WindowState::Normal,
-                             L"Mi&nimize|Ro&llUp|Minimize to &Tray|-|&Close"},
-                    MenuCase{"RolledUp", kMainFormBorderIcons, WindowState::RolledUp,
-                             L"Mi&nimize|&Restore|Minimize to &Tray|-|&Close"},
-                    MenuCase{"Minimized", kMainFormBorderIcons, WindowState::Minimized,
-                             L"&Restore|Minimize to &Tray|-|&Close"},
-                    MenuCase{"MaximizeAllowed", kEverything, WindowState::Normal,
-                             L"Mi&nimize|Ma&ximize|Ro&llUp|Minimize to &Tray|-|&Close"},
-                    MenuCase{"NothingAllowedHasNoSeparator", BorderIcons{}, WindowState::Normal,
-                             L"&Close"},
-                    MenuCase{"RollUpNotAllowed", BorderIcons{.systemMenu = true, .minimize = true},
-                             WindowState::Normal, L"Mi&nimize|-|&Close"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SystemMenuByState,
+                         testing::Values(MenuCase{"Normal", kMainFormBorderIcons, WindowState::Normal,
+                                                  L"Mi&nimize|Ro&llUp|Minimize to &Tray|-|&Close"},
+                                         MenuCase{"RolledUp", kMainFormBorderIcons, WindowState::RolledUp,
+                                                  L"Mi&nimize|&Restore|Minimize to &Tray|-|&Close"},
+                                         MenuCase{"Minimized", kMainFormBorderIcons, WindowState::Minimized,
+                                                  L"&Restore|Minimize to &Tray|-|&Close"},
+                                         MenuCase{"MaximizeAllowed", kEverything, WindowState::Normal,
+                                                  L"Mi&nimize|Ma&ximize|Ro&llUp|Minimize to &Tray|-|&Close"},
+                                         MenuCase{"NothingAllowedHasNoSeparator", BorderIcons{}, WindowState::Normal,
+                                                  L"&Close"},
+                                         MenuCase{"RollUpNotAllowed", BorderIcons{.systemMenu = true, .minimize = true},
+                                                  WindowState::Normal, L"Mi&nimize|-|&Close"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemMenu, ItemsCarryTheirCommandsAndCloseShowsAltF4) {
   const std::vector<SystemMenuItem> expected = {

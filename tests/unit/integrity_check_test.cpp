@@ -28,17 +28,16 @@ TEST_P(KeysReachTarget, OnlyWhenTheTargetIsKnownNotToRunAboveUs) {
   EXPECT_EQ(keysReachTarget(c.target, c.own), c.reach);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, KeysReachTarget,
-    testing::Values(Case{"target lower", kLow, kMedium, true},
-                    Case{"both medium", kMedium, kMedium, true},
-                    Case{"both high (both as administrator)", kHigh, kHigh, true},
-                    Case{"we run as administrator, target does not", kMedium, kHigh, true},
-                    Case{"target runs as administrator", kHigh, kMedium, false},
-                    Case{"target is a system process", kSystem, kHigh, false},
-                    Case{"target one step above", kMedium + 0x100, kMedium, false},
-                    Case{"target unreadable", std::nullopt, kMedium, false},
-                    Case{"own level unreadable", kMedium, std::nullopt, false},
-                    Case{"neither readable", std::nullopt, std::nullopt, false}));
+INSTANTIATE_TEST_SUITE_P(Levels, KeysReachTarget,
+                         testing::Values(Case{"target lower", kLow, kMedium, true},
+                                         Case{"both medium", kMedium, kMedium, true},
+                                         Case{"both high (both as administrator)", kHigh, kHigh, true},
+                                         Case{"we run as administrator, target does not", kMedium, kHigh, true},
+                                         Case{"target runs as administrator", kHigh, kMedium, false},
+                                         Case{"target is a system process", kSystem, kHigh, false},
+                                         Case{"target one step above", kMedium + 0x100, kMedium, false},
+                                         Case{"target unreadable", std::nullopt, kMedium, false},
+                                         Case{"own level unreadable", kMedium, std::nullopt, false},
+                                         Case{"neither readable", std::nullopt, std::nullopt, false}));
 
 }  // namespace

@@ -184,16 +184,14 @@ TEST(JpegPictureTest, CropEqualsTheSameRegionOfTheWholePicture) {
       {"banner.jpg", {111, 15, 2, 15}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " crop at " + std::to_string(c.crop.left) + "," +
-                 std::to_string(c.crop.top));
+    SCOPED_TRACE(std::string(c.name) + " crop at " + std::to_string(c.crop.left) + "," + std::to_string(c.crop.top));
     const Bytes jpeg = readPicture(c.name);
     const Picture expected = regionOf(decodeJpeg(jpeg), c.crop);
     const Picture cropped = decodeJpeg(jpeg, c.crop);
     EXPECT_EQ(cropped.width, c.crop.width);
     EXPECT_EQ(cropped.height, c.crop.height);
     ASSERT_EQ(cropped.pixels.size(), expected.pixels.size());
-    const auto difference =
-        std::mismatch(cropped.pixels.begin(), cropped.pixels.end(), expected.pixels.begin());
+    const auto difference = std::mismatch(cropped.pixels.begin(), cropped.pixels.end(), expected.pixels.begin());
     EXPECT_TRUE(difference.first == cropped.pixels.end())
         << "first difference at byte " << (difference.first - cropped.pixels.begin());
   }
@@ -202,12 +200,12 @@ TEST(JpegPictureTest, CropEqualsTheSameRegionOfTheWholePicture) {
 TEST(JpegPictureTest, RejectsACropThatIsEmptyOrReachesOutsideThePicture) {
   const Bytes banner = readPicture("banner.jpg");  // 113 x 30
   const PictureCrop crops[] = {
-      {-1, 0, 10, 10}, {0, -1, 10, 10}, {0, 0, 0, 10},  {0, 0, 10, 0},
+      {-1, 0, 10, 10},  {0, -1, 10, 10}, {0, 0, 0, 10},   {0, 0, 10, 0},
       {104, 0, 10, 10}, {0, 21, 10, 10}, {0, 0, 114, 30}, {INT_MAX, 0, 1, 1},
   };
   for (const PictureCrop& crop : crops) {
-    SCOPED_TRACE(std::to_string(crop.left) + "," + std::to_string(crop.top) + " " +
-                 std::to_string(crop.width) + "x" + std::to_string(crop.height));
+    SCOPED_TRACE(std::to_string(crop.left) + "," + std::to_string(crop.top) + " " + std::to_string(crop.width) + "x" +
+                 std::to_string(crop.height));
     EXPECT_THROW(decodeJpeg(banner, crop), AppError);
   }
 }
@@ -215,9 +213,7 @@ TEST(JpegPictureTest, RejectsACropThatIsEmptyOrReachesOutsideThePicture) {
 TEST(JpegPictureTest, RejectsDataThatIsNotAnIntactPicture) {
   const Bytes baseline = readPicture("background.jpg");
   const Bytes progressive = readPicture("banner.jpg");
-  const auto cut = [](const Bytes& jpeg, std::size_t size) {
-    return Bytes(jpeg.begin(), jpeg.begin() + size);
-  };
+  const auto cut = [](const Bytes& jpeg, std::size_t size) { return Bytes(jpeg.begin(), jpeg.begin() + size); };
   // Inverting a run of entropy-coded bytes leaves markers and impossible codes in
   // mid-scan: damage libjpeg can see, unlike one flipped bit that may still decode
   // to plausible pixels.
@@ -247,8 +243,7 @@ TEST(JpegPictureTest, RejectsDataThatIsNotAnIntactPicture) {
       {"progressive cut before the end marker", cut(progressive, progressive.size() - 2)},
       {"baseline restarted after its scan", restartedAfterTheScan(baseline)},
       {"baseline with inverted scan bytes", inverted(baseline, baseline.size() / 2)},
-      {"progressive with inverted scan bytes",
-       inverted(progressive, firstScanData(progressive) + 4)},
+      {"progressive with inverted scan bytes", inverted(progressive, firstScanData(progressive) + 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

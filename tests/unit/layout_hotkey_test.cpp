@@ -31,9 +31,8 @@ constexpr std::uint32_t kMedium = 0x2000;
 constexpr std::uint32_t kHigh = 0x3000;
 
 Outcome Press(std::uintptr_t words, std::wstring_view foregroundExeName,
-              LayoutChoice choice = LayoutChoice::OneInchNine, std::int32_t hSpacing = 106,
-              std::int32_t vSpacing = 141, std::optional<std::uint32_t> foregroundLevel = kMedium,
-              std::optional<std::uint32_t> ownLevel = kMedium) {
+              LayoutChoice choice = LayoutChoice::OneInchNine, std::int32_t hSpacing = 106, std::int32_t vSpacing = 141,
+              std::optional<std::uint32_t> foregroundLevel = kMedium, std::optional<std::uint32_t> ownLevel = kMedium) {
   const HotkeyDecision decision =
       answerLayoutHotkey(words, {foregroundExeName, foregroundLevel}, ownLevel, choice, hSpacing, vSpacing);
   KeyActionRecorder recorder;
@@ -120,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutHotkey, AnotherProgramInFrontIsRefusedAsNotPhotoshopWhateverItsLevel) {
-  for (const std::optional<std::uint32_t> level : {std::optional<std::uint32_t>(kHigh), std::optional<std::uint32_t>()}) {
+  for (const std::optional<std::uint32_t> level :
+       {std::optional<std::uint32_t>(kHigh), std::optional<std::uint32_t>()}) {
     const Outcome outcome = Press(kCtrlF, L"Other.exe", LayoutChoice::OneInchNine, 106, 141, level, kMedium);
     EXPECT_EQ(outcome.answer, HotkeyAnswer::Refuse);
     EXPECT_TRUE(outcome.typed.empty());

@@ -25,8 +25,7 @@ TEST(CurrentLayout, ReadsTheFirstCheckedBoxInSelectorOrder) {
       {{false, false, true, true}, OneInchTwelve},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.checked[0] << c.checked[1] << c.checked[2]
-                                    << c.checked[3]);
+    SCOPED_TRACE(testing::Message() << c.checked[0] << c.checked[1] << c.checked[2] << c.checked[3]);
     EXPECT_EQ(CurrentLayout(c.checked), c.expected);
   }
 }

@@ -44,33 +44,30 @@ TEST_P(SendMacroExpansion, DeliversTheKeyActionsOfEachStepInListOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SendMacroExpansion,
-    testing::Values(
-        ExpansionCase{"EmptyList", {}, {}},
-        ExpansionCase{"Tap", {{MacroStepKind::Tap, 0, kKeyV, 0}}, {Down(kKeyV), Up(kKeyV)}},
-        ExpansionCase{"ChordHoldsItsModifierAroundTheKey",
-                      {{MacroStepKind::Chord, kControl, kKeyJ, 0}},
-                      {Down(kControl), Down(kKeyJ), Up(kKeyJ), Up(kControl)}},
-        ExpansionCase{"EmptyRun", {{MacroStepKind::Run, 0, kUp, 0}}, {}},
-        ExpansionCase{"RunOfThree",
-                      {{MacroStepKind::Run, 0, kDown, 3}},
-                      {Down(kDown), Up(kDown), Down(kDown), Up(kDown), Down(kDown), Up(kDown)}},
-        // Fields a step kind does not use are ignored.
-        ExpansionCase{"UnusedFieldsIgnored",
-                      {{MacroStepKind::Tap, kAlt, kKeyA, 5},
-                       {MacroStepKind::Chord, kAlt, kKeyE, 5},
-                       {MacroStepKind::Run, kControl, kRight, 1}},
-                      {Down(kKeyA), Up(kKeyA), Down(kAlt), Down(kKeyE), Up(kKeyE), Up(kAlt),
-                       Down(kRight), Up(kRight)}},
-        ExpansionCase{"MixedList",
-                      {{MacroStepKind::Chord, kAlt, kKeyE, 0},
-                       {MacroStepKind::Run, 0, kRight, 0},
-                       {MacroStepKind::Tap, 0, kKeyA, 0},
-                       {MacroStepKind::Run, 0, kUp, 2},
-                       {MacroStepKind::Chord, kControl, kKeyJ, 0}},
-                      {Down(kAlt), Down(kKeyE), Up(kKeyE), Up(kAlt),
-                       Down(kKeyA), Up(kKeyA),
-                       Down(kUp), Up(kUp), Down(kUp), Up(kUp),
-                       Down(kControl), Down(kKeyJ), Up(kKeyJ), Up(kControl)}}),
+    testing::Values(ExpansionCase{"EmptyList", {}, {}},
+                    ExpansionCase{"Tap", {{MacroStepKind::Tap, 0, kKeyV, 0}}, {Down(kKeyV), Up(kKeyV)}},
+                    ExpansionCase{"ChordHoldsItsModifierAroundTheKey",
+                                  {{MacroStepKind::Chord, kControl, kKeyJ, 0}},
+                                  {Down(kControl), Down(kKeyJ), Up(kKeyJ), Up(kControl)}},
+                    ExpansionCase{"EmptyRun", {{MacroStepKind::Run, 0, kUp, 0}}, {}},
+                    ExpansionCase{"RunOfThree",
+                                  {{MacroStepKind::Run, 0, kDown, 3}},
+                                  {Down(kDown), Up(kDown), Down(kDown), Up(kDown), Down(kDown), Up(kDown)}},
+                    // Fields a step kind does not use are ignored.
+                    ExpansionCase{"UnusedFieldsIgnored",
+                                  {{MacroStepKind::Tap, kAlt, kKeyA, 5},
+                                   {MacroStepKind::Chord, kAlt, kKeyE, 5},
+                                   {MacroStepKind::Run, kControl, kRight, 1}},
+                                  {Down(kKeyA), Up(kKeyA), Down(kAlt), Down(kKeyE), Up(kKeyE), Up(kAlt), Down(kRight),
+                                   Up(kRight)}},
+                    ExpansionCase{"MixedList",
+                                  {{MacroStepKind::Chord, kAlt, kKeyE, 0},
+                                   {MacroStepKind::Run, 0, kRight, 0},
+                                   {MacroStepKind::Tap, 0, kKeyA, 0},
+                                   {MacroStepKind::Run, 0, kUp, 2},
+                                   {MacroStepKind::Chord, kControl, kKeyJ, 0}},
+                                  {Down(kAlt), Down(kKeyE), Up(kKeyE), Up(kAlt), Down(kKeyA), Up(kKeyA), Down(kUp),
+                                   Up(kUp), Down(kUp), Up(kUp), Down(kControl), Down(kKeyJ), Up(kKeyJ), Up(kControl)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SendMacroRun, LongRunAlternatesPressAndReleaseOfItsKey) {
@@ -104,8 +101,7 @@ testing::AssertionResult KeysBalance(const std::vector<KeyAction>& actions) {
         return testing::AssertionFailure() << "key already down at action " << i;
       if (!held.empty() && held.front() != kControl && held.front() != kAlt)
         return testing::AssertionFailure() << "two keys down without a modifier at action " << i;
-      if (held.size() == 2)
-        return testing::AssertionFailure() << "three keys down at action " << i;
+      if (held.size() == 2) return testing::AssertionFailure() << "three keys down at action " << i;
       held.push_back(action.VirtualKey);
     } else {
       if (held.empty() || held.back() != action.VirtualKey)
@@ -121,7 +117,9 @@ class SendMacroKeyState : public testing::TestWithParam<LayoutChoice> {};
 
 TEST_P(SendMacroKeyState, ReleasesEveryKeyItPressesAndLeavesNoneDown) {
   const std::pair<std::int32_t, std::int32_t> spacings[] = {
-      {106, 141}, {0, 0}, {-58, -58},
+      {106, 141},
+      {0, 0},
+      {-58, -58},
       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}};
   for (const auto& [hSpacing, vSpacing] : spacings) {
     SCOPED_TRACE(testing::Message() << hSpacing << ", " << vSpacing);

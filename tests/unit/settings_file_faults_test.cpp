@@ -64,9 +64,7 @@ struct Expected {
   Files files;
 };
 
-Files settingsFileWith(const std::optional<std::string>& bytes) {
-  return bytes ? onlySettingsFile(*bytes) : Files{};
-}
+Files settingsFileWith(const std::optional<std::string>& bytes) { return bytes ? onlySettingsFile(*bytes) : Files{}; }
 
 Expected cleanOutcome(const Scenario& scenario) {
   if (scenario.saved) return {{}, settingsFileWith(scenario.saved)};
@@ -97,14 +95,12 @@ std::vector<FaultCase> everyStepOfEveryScenario() {
 }
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-  *out << c.scenario->name << ", step " << c.step << " (" << testing::PrintToString(c.call) << ") "
-       << c.mode->name;
+  *out << c.scenario->name << ", step " << c.step << " (" << testing::PrintToString(c.call) << ") " << c.mode->name;
 }
 
 std::string caseName(const testing::TestParamInfo<FaultCase>& info) {
   const FaultCase& c = info.param;
-  return std::string(c.scenario->name) + "_Step" + std::to_string(c.step) + "_" + c.call.operation + "_" +
-         c.mode->name;
+  return std::string(c.scenario->name) + "_Step" + std::to_string(c.step) + "_" + c.call.operation + "_" + c.mode->name;
 }
 
 class SettingsFileFault : public testing::TestWithParam<FaultCase> {};

@@ -49,9 +49,7 @@ struct LookCase {
   RunOutcome outcome;
 };
 
-void PrintTo(const LookCase& c, std::ostream* out) {
-  *out << c.operation << " fails with " << c.error;
-}
+void PrintTo(const LookCase& c, std::ostream* out) { *out << c.operation << " fails with " << c.error; }
 
 class SettingsFileLook : public testing::TestWithParam<LookCase> {};
 
@@ -64,21 +62,20 @@ TEST_P(SettingsFileLook, OnlyNoSuchFileOrPathCountsAsNoFile) {
 
 const RunOutcome kNoFile{std::nullopt, L""};
 
-INSTANTIATE_TEST_SUITE_P(
-    ErrorCodes, SettingsFileLook,
-    testing::Values(LookCase{"attributes", 2, kNoFile}, LookCase{"attributes", 3, kNoFile},
-                    LookCase{"attributes", 5, {std::nullopt, cannotOpen(5)}},
-                    LookCase{"attributes", 21, {std::nullopt, cannotOpen(21)}},
-                    LookCase{"attributes", 32, {std::nullopt, cannotOpen(32)}},
-                    LookCase{"attributes", 53, {std::nullopt, cannotOpen(53)}},
-                    LookCase{"attributes", 123, {std::nullopt, cannotOpen(123)}},
-                    LookCase{"attributes", 1117, {std::nullopt, cannotOpen(1117)}},
-                    // Gone between the look and the open.
-                    LookCase{"openForReading", 2, kNoFile}, LookCase{"openForReading", 3, kNoFile},
-                    LookCase{"openForReading", 5, {std::nullopt, cannotOpen(5)}},
-                    LookCase{"openForReading", 32, {std::nullopt, cannotOpen(32)}},
-                    LookCase{"openForReading", 33, {std::nullopt, cannotOpen(33)}},
-                    LookCase{"openForReading", 1117, {std::nullopt, cannotOpen(1117)}}));
+INSTANTIATE_TEST_SUITE_P(ErrorCodes, SettingsFileLook,
+                         testing::Values(LookCase{"attributes", 2, kNoFile}, LookCase{"attributes", 3, kNoFile},
+                                         LookCase{"attributes", 5, {std::nullopt, cannotOpen(5)}},
+                                         LookCase{"attributes", 21, {std::nullopt, cannotOpen(21)}},
+                                         LookCase{"attributes", 32, {std::nullopt, cannotOpen(32)}},
+                                         LookCase{"attributes", 53, {std::nullopt, cannotOpen(53)}},
+                                         LookCase{"attributes", 123, {std::nullopt, cannotOpen(123)}},
+                                         LookCase{"attributes", 1117, {std::nullopt, cannotOpen(1117)}},
+                                         // Gone between the look and the open.
+                                         LookCase{"openForReading", 2, kNoFile}, LookCase{"openForReading", 3, kNoFile},
+                                         LookCase{"openForReading", 5, {std::nullopt, cannotOpen(5)}},
+                                         LookCase{"openForReading", 32, {std::nullopt, cannotOpen(32)}},
+                                         LookCase{"openForReading", 33, {std::nullopt, cannotOpen(33)}},
+                                         LookCase{"openForReading", 1117, {std::nullopt, cannotOpen(1117)}}));
 
 TEST(SettingsFileFolder, IsNoFileToLoadAndIsNeverReplaced) {
   FakeFileSystem fileSystem;
@@ -174,9 +171,8 @@ TEST_P(SettingsFileHold, IsTriedAgainForAboutHalfASecondAtLoadAndSave) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, SettingsFileHold,
     testing::Values(HoldCase{kAccessDenied, 3, true, true}, HoldCase{kSharingViolation, 3, true, true},
-                    HoldCase{kLockViolation, 3, true, true},
-                    HoldCase{kAccessDenied, kForGood, true, false}, HoldCase{kSharingViolation, kForGood, true, false},
-                    HoldCase{kLockViolation, kForGood, true, false},
+                    HoldCase{kLockViolation, 3, true, true}, HoldCase{kAccessDenied, kForGood, true, false},
+                    HoldCase{kSharingViolation, kForGood, true, false}, HoldCase{kLockViolation, kForGood, true, false},
                     HoldCase{kDeviceError, 1, false, false}, HoldCase{kWriteFault, 1, false, false}));
 
 }  // namespace

@@ -52,30 +52,28 @@ TEST_P(SkinMisfits, AreReportedAsDamage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkinMisfits,
-    testing::Values(
-        Misfit{"ClientAreaWiderThanTheFrame",
-               [](RealSkin& s) { s.description.frame.client.right = s.frame.width + 1; },
-               L"the client area lies outside the frame picture"},
-        Misfit{"StretchPastTheRightEdge",
-               [](RealSkin& s) { s.description.frame.stretchRight = s.frame.width + 1; },
-               L"the stretch lies outside the frame picture"},
-        Misfit{"CaptionTextBelowTheFrame",
-               [](RealSkin& s) { s.description.frame.captionText.bottom = s.frame.height + 1; },
-               L"the caption text lies outside the frame picture"},
-        Misfit{"CloseButtonOutsideTheFrame",
-               [](RealSkin& s) {
-                 s.description.frame.buttons[4].normal.rect = {110, 7, 126, 23};
-               },
-               L"the close button's normal picture lies outside the frame picture"},
-        Misfit{"ActivePictureOutsideItsPicture",
-               [](RealSkin& s) { s.description.frame.buttons[0].active.rect.bottom = 48; },
-               L"the system menu button's active picture lies outside picture 0"},
-        Misfit{"MenuItemInAMissingPicture",
-               [](RealSkin& s) { s.pictures.resize(2); },
-               L"the menu item names picture 2, which it lacks"},
-        Misfit{"ElementPartOutsideItsPicture",
-               [](RealSkin& s) { s.description.elements.at("edit").parts.at("normal").rect.right = 517; },
-               L"element edit's normal lies outside picture 3"}),
+    testing::Values(Misfit{"ClientAreaWiderThanTheFrame",
+                           [](RealSkin& s) { s.description.frame.client.right = s.frame.width + 1; },
+                           L"the client area lies outside the frame picture"},
+                    Misfit{"StretchPastTheRightEdge",
+                           [](RealSkin& s) { s.description.frame.stretchRight = s.frame.width + 1; },
+                           L"the stretch lies outside the frame picture"},
+                    Misfit{"CaptionTextBelowTheFrame",
+                           [](RealSkin& s) { s.description.frame.captionText.bottom = s.frame.height + 1; },
+                           L"the caption text lies outside the frame picture"},
+                    Misfit{"CloseButtonOutsideTheFrame",
+                           [](RealSkin& s) {
+                             s.description.frame.buttons[4].normal.rect = {110, 7, 126, 23};
+                           },
+                           L"the close button's normal picture lies outside the frame picture"},
+                    Misfit{"ActivePictureOutsideItsPicture",
+                           [](RealSkin& s) { s.description.frame.buttons[0].active.rect.bottom = 48; },
+                           L"the system menu button's active picture lies outside picture 0"},
+                    Misfit{"MenuItemInAMissingPicture", [](RealSkin& s) { s.pictures.resize(2); },
+                           L"the menu item names picture 2, which it lacks"},
+                    Misfit{"ElementPartOutsideItsPicture",
+                           [](RealSkin& s) { s.description.elements.at("edit").parts.at("normal").rect.right = 517; },
+                           L"element edit's normal lies outside picture 3"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -79,24 +79,13 @@ Bytes compressed(const Bytes& content) {
 constexpr std::string_view kText = "[skin]\nname = Small\n";
 
 Content smallSkin() {
-  return Content()
-      .u32(3)
-      .flag(0)
-      .add(bmp(4, 3))
-      .flag(1)
-      .flag(1)
-      .u32(2)
-      .add(bmp(2, 2))
-      .add(bmp(5, 1))
-      .text(kText);
+  return Content().u32(3).flag(0).add(bmp(4, 3)).flag(1).flag(1).u32(2).add(bmp(2, 2)).add(bmp(5, 1)).text(kText);
 }
 
 const Bytes kFrame = bmp(4, 3);
 
 // A container with nothing but this frame picture.
-Content withFrame(const Bytes& frame) {
-  return Content().u32(3).flag(0).add(frame).flag(1).flag(1).u32(0);
-}
+Content withFrame(const Bytes& frame) { return Content().u32(3).flag(0).add(frame).flag(1).flag(1).u32(0); }
 
 void expectDamaged(const Bytes& stored, std::wstring_view complaint = L"") {
   try {
@@ -122,17 +111,9 @@ TEST(StoredSkin, ReadsVersionPicturesAndText) {
 }
 
 TEST(StoredSkin, SkipsAnInactiveFrameAndAMask) {
-  const Content content = Content()
-                              .u32(3)
-                              .flag(0)
-                              .add(bmp(4, 3))
-                              .flag(0)
-                              .add(bmp(4, 3))
-                              .flag(0)
-                              .add(bmp(4, 3))
-                              .u32(1)
-                              .add(bmp(2, 2))
-                              .text(kText);
+  const Content content =
+      Content().u32(3).flag(0).add(bmp(4, 3)).flag(0).add(bmp(4, 3)).flag(0).add(bmp(4, 3)).u32(1).add(bmp(2, 2)).text(
+          kText);
 
   const StoredSkin skin = readStoredSkin(compressed(content.bytes));
 
@@ -157,19 +138,14 @@ void PrintTo(const DamagedContent& c, std::ostream* os) { *os << c.name; }
 
 class StoredSkinDamage : public testing::TestWithParam<DamagedContent> {};
 
-TEST_P(StoredSkinDamage, IsReported) {
-  expectDamaged(compressed(GetParam().content.bytes), GetParam().complaint);
-}
+TEST_P(StoredSkinDamage, IsReported) { expectDamaged(compressed(GetParam().content.bytes), GetParam().complaint); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredSkinDamage,
     testing::Values(
-        DamagedContent{"VersionFour", Content().u32(4).flag(0).add(kFrame).flag(1).flag(1).u32(0),
-                       L"version 4"},
-        DamagedContent{"NoFramePicture", Content().u32(3).flag(1).flag(1).flag(1).u32(0),
-                       L"no frame picture"},
-        DamagedContent{"FlagNeitherZeroNorOne",
-                       Content().u32(3).flag(0).add(kFrame).flag(2).flag(1).u32(0),
+        DamagedContent{"VersionFour", Content().u32(4).flag(0).add(kFrame).flag(1).flag(1).u32(0), L"version 4"},
+        DamagedContent{"NoFramePicture", Content().u32(3).flag(1).flag(1).flag(1).u32(0), L"no frame picture"},
+        DamagedContent{"FlagNeitherZeroNorOne", Content().u32(3).flag(0).add(kFrame).flag(2).flag(1).u32(0),
                        L"the flag of the inactive frame picture is neither 0 nor 1"},
         DamagedContent{"BitmapLongerThanTheRest", withFrame(patched(kFrame, 2, 10'000)),
                        L"the frame picture runs past the end"},
@@ -218,13 +194,11 @@ TEST(StoredSkin, RealSkinHoldsItsPicturesAndText) {
   };
   ASSERT_EQ(skin.pictures.size(), 5u);
   for (const auto& [picture, width, height] :
-       {Expected{skin.frame, 116, 87}, Expected{skin.pictures[0], 152, 47},
-        Expected{skin.pictures[1], 64, 61}, Expected{skin.pictures[2], 62, 57},
-        Expected{skin.pictures[3], 516, 290}, Expected{skin.pictures[4], 36, 17}}) {
+       {Expected{skin.frame, 116, 87}, Expected{skin.pictures[0], 152, 47}, Expected{skin.pictures[1], 64, 61},
+        Expected{skin.pictures[2], 62, 57}, Expected{skin.pictures[3], 516, 290}, Expected{skin.pictures[4], 36, 17}}) {
     EXPECT_EQ(picture.width, width);
     EXPECT_EQ(picture.height, height);
-    EXPECT_EQ(picture.file[28], 8)
-        << "bits per pixel of the " << width << " x " << height << " picture";
+    EXPECT_EQ(picture.file[28], 8) << "bits per pixel of the " << width << " x " << height << " picture";
   }
 }
 
@@ -233,28 +207,25 @@ TEST(StoredSkin, EveryPicturePartLiesInsideItsPicture) {
   const StoredSkin stored = readStoredSkin(realStoredSkin());
   const SkinDescription skin = parseSkinDescription(stored.text);
 
-  std::vector<std::pair<std::string, PicturePart>> parts = {
-      {"active caption", skin.frame.activeCaption},
-      {"menu window", skin.menu.window},
-      {"menu item", skin.menu.item},
-      {"highlighted item", skin.menu.highlightedItem},
-      {"menu separator", skin.menu.separator},
-      {"tooltip", skin.tooltip.window}};
+  std::vector<std::pair<std::string, PicturePart>> parts = {{"active caption", skin.frame.activeCaption},
+                                                            {"menu window", skin.menu.window},
+                                                            {"menu item", skin.menu.item},
+                                                            {"highlighted item", skin.menu.highlightedItem},
+                                                            {"menu separator", skin.menu.separator},
+                                                            {"tooltip", skin.tooltip.window}};
   for (const CaptionButtonParts& button : skin.frame.buttons) {
     parts.emplace_back("caption button", button.normal);
     parts.emplace_back("caption button", button.active);
     if (button.disabled) parts.emplace_back("caption button", *button.disabled);
   }
   for (const auto& [name, element] : skin.elements) {
-    for (const auto& [partName, part] : element.parts)
-      parts.emplace_back(name + "." + partName, part);
+    for (const auto& [partName, part] : element.parts) parts.emplace_back(name + "." + partName, part);
   }
 
   for (const auto& [name, part] : parts) {
     SCOPED_TRACE(name);
     ASSERT_LT(part.picture, static_cast<int>(stored.pictures.size()));
-    const SkinBitmap& picture =
-        part.picture == kFramePicture ? stored.frame : stored.pictures[part.picture];
+    const SkinBitmap& picture = part.picture == kFramePicture ? stored.frame : stored.pictures[part.picture];
     EXPECT_LE(part.rect.right, picture.width);
     EXPECT_LE(part.rect.bottom, picture.height);
   }

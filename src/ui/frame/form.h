@@ -10,8 +10,8 @@
 // without one it keeps the system's caption and borders.
 class Form : public WindowlessSurface {
  public:
-  Form(const wchar_t* className, const wchar_t* caption, int clientWidth, int clientHeight,
-       const BorderIcons& icons, const Theme& theme);
+  Form(const wchar_t* className, const wchar_t* caption, int clientWidth, int clientHeight, const BorderIcons& icons,
+       const Theme& theme);
 
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -10,7 +10,7 @@
 // What the frame shows at one moment.
 struct FrameLook {
   std::wstring caption;
-  BYTE activation = 0;  // 0 while the window is inactive, 255 while it is active
+  BYTE activation = 0;                            // 0 while the window is inactive, 255 while it is active
   std::array<BYTE, kCaptionButtonCount> hover{};  // each button's way to its active picture
   std::array<bool, kCaptionButtonCount> enabled{};
 };

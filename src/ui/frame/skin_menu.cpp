@@ -35,13 +35,11 @@ wchar_t mnemonic(std::wstring_view caption) {
 
 class MenuItemWindow : public Window {
  public:
-  MenuItemWindow(HWND menu, const RECT& bounds, const SystemMenuItem& item, const Skin& skin,
-                 const Theme& theme)
+  MenuItemWindow(HWND menu, const RECT& bounds, const SystemMenuItem& item, const Skin& skin, const Theme& theme)
       : item_(item), skin_(skin), theme_(theme) {
     std::wstring text(item.caption);
     if (!item.shortcut.empty()) text += L"\t" + std::wstring(item.shortcut);
-    create({kItemClass}, text.c_str(), WS_CHILD | WS_VISIBLE | (actionable(item) ? 0 : WS_DISABLED), 0, bounds,
-           menu);
+    create({kItemClass}, text.c_str(), WS_CHILD | WS_VISIBLE | (actionable(item) ? 0 : WS_DISABLED), 0, bounds, menu);
   }
 
   const SystemMenuItem& item() const { return item_; }
@@ -59,8 +57,9 @@ class MenuItemWindow : public Window {
       return;
     }
     drawPicturePart(dc, skin_, highlighted_ ? menu.highlightedItem : menu.item, client, theme_.dpi());
-    const COLORREF colour =
-        !actionable(item_) ? menu.disabledColour : highlighted_ ? menu.highlightColour : menu.colour;
+    const COLORREF colour = !actionable(item_) ? menu.disabledColour
+                            : highlighted_     ? menu.highlightColour
+                                               : menu.colour;
     const HFONT font = theme_.font(menu.font.name, menu.font.height, menu.font.bold);
     RECT text = client;
     InflateRect(&text, -theme_.scale(kTextPadding), 0);
@@ -72,7 +71,6 @@ class MenuItemWindow : public Window {
   }
 
  private:
-
   SystemMenuItem item_;
   const Skin& skin_;
   const Theme& theme_;
@@ -92,8 +90,8 @@ class MenuWindow : public Window {
     height += inside.bottom;
     const SIZE size{inside.left + itemWidth + inside.right, height};
 
-    create({kMenuClass}, L"", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
-           placeOnScreen(at, size), owner);
+    create({kMenuClass}, L"", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, placeOnScreen(at, size),
+           owner);
     int top = inside.top;
     for (const SystemMenuItem& item : items) {
       const RECT bounds{inside.left, top, inside.left + itemWidth, top + itemHeight(item)};
@@ -111,11 +109,21 @@ class MenuWindow : public Window {
     switch (message.message) {
       case WM_KEYDOWN:
         switch (message.wParam) {
-          case VK_ESCAPE: finish(); break;
-          case VK_UP: moveHighlight(-1); break;
-          case VK_DOWN: moveHighlight(+1); break;
-          case VK_RETURN: if (highlighted_) choose(*highlighted_); break;
-          default: TranslateMessage(&message); break;  // for the mnemonics' WM_CHAR
+          case VK_ESCAPE:
+            finish();
+            break;
+          case VK_UP:
+            moveHighlight(-1);
+            break;
+          case VK_DOWN:
+            moveHighlight(+1);
+            break;
+          case VK_RETURN:
+            if (highlighted_) choose(*highlighted_);
+            break;
+          default:
+            TranslateMessage(&message);
+            break;  // for the mnemonics' WM_CHAR
         }
         return true;
       case WM_CHAR: {

@@ -11,8 +11,8 @@ namespace {
 
 // What hit-testing answers over each caption button, in CaptionButtonKind order.
 // The system has no code for a roll-up button; HTOBJECT is one it never acts on.
-constexpr std::array<LRESULT, kCaptionButtonCount> kButtonHits = {HTSYSMENU, HTMINBUTTON, HTMAXBUTTON,
-                                                                  HTOBJECT, HTCLOSE};
+constexpr std::array<LRESULT, kCaptionButtonCount> kButtonHits = {HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTOBJECT,
+                                                                  HTCLOSE};
 
 std::optional<CaptionButtonKind> buttonOfHit(WPARAM hit) {
   for (std::size_t i = 0; i < kButtonHits.size(); ++i) {
@@ -122,24 +122,32 @@ void SkinnedFrame::toggleRollUp(HWND hwnd) {
   const RECT window = windowRect(hwnd);
   if (!rolledUp_) unrolledHeight_ = window.bottom - window.top;
   rolledUp_ = !rolledUp_;
-  SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left,
-               rolledUp_ ? layout_.rolledUpHeight : unrolledHeight_,
+  SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left, rolledUp_ ? layout_.rolledUpHeight : unrolledHeight_,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SkinnedFrame::run(HWND hwnd, CaptionButtonKind button) {
   switch (button) {
-    case CaptionButtonKind::Minimize: post(hwnd, SC_MINIMIZE); break;
-    case CaptionButtonKind::RollUp: toggleRollUp(hwnd); break;
-    case CaptionButtonKind::Close: post(hwnd, SC_CLOSE); break;
+    case CaptionButtonKind::Minimize:
+      post(hwnd, SC_MINIMIZE);
+      break;
+    case CaptionButtonKind::RollUp:
+      toggleRollUp(hwnd);
+      break;
+    case CaptionButtonKind::Close:
+      post(hwnd, SC_CLOSE);
+      break;
     case CaptionButtonKind::SystemMenu:  // acts on the press, not here
-    case CaptionButtonKind::Maximize: break;  // the window has no maximized state
+    case CaptionButtonKind::Maximize:
+      break;  // the window has no maximized state
   }
 }
 
 void SkinnedFrame::run(HWND hwnd, SystemCommand command) {
   switch (command) {
-    case SystemCommand::Minimize: post(hwnd, SC_MINIMIZE); break;
+    case SystemCommand::Minimize:
+      post(hwnd, SC_MINIMIZE);
+      break;
     case SystemCommand::Restore:
       if (IsIconic(hwnd)) {
         post(hwnd, SC_RESTORE);
@@ -150,10 +158,13 @@ void SkinnedFrame::run(HWND hwnd, SystemCommand command) {
     case SystemCommand::RollUp:
       if (!rolledUp_) toggleRollUp(hwnd);
       break;
-    case SystemCommand::Close: post(hwnd, SC_CLOSE); break;
+    case SystemCommand::Close:
+      post(hwnd, SC_CLOSE);
+      break;
     case SystemCommand::Maximize:
     case SystemCommand::MinimizeToTray:
-    case SystemCommand::Separator: break;
+    case SystemCommand::Separator:
+      break;
   }
 }
 

@@ -55,8 +55,7 @@ class Decompressor {
   void run(Step step) {
     if (!runGuarded(step)) {
       const std::string_view reason = errors_.message;
-      throw AppError(L"The picture cannot be read: " +
-                     std::wstring(reason.begin(), reason.end()));
+      throw AppError(L"The picture cannot be read: " + std::wstring(reason.begin(), reason.end()));
     }
   }
 
@@ -73,8 +72,8 @@ class Decompressor {
 };
 
 bool liesWithin(const PictureCrop& crop, int width, int height) {
-  return crop.left >= 0 && crop.top >= 0 && crop.width > 0 && crop.height > 0 &&
-         crop.width <= width - crop.left && crop.height <= height - crop.top;
+  return crop.left >= 0 && crop.top >= 0 && crop.width > 0 && crop.height > 0 && crop.width <= width - crop.left &&
+         crop.height <= height - crop.top;
 }
 
 Picture decode(std::span<const std::uint8_t> jpeg, std::optional<PictureCrop> crop) {
@@ -94,9 +93,9 @@ Picture decode(std::span<const std::uint8_t> jpeg, std::optional<PictureCrop> cr
   const PictureCrop region = crop.value_or(PictureCrop{0, 0, width, height});
   if (!liesWithin(region, width, height)) {
     throw AppError(L"The picture cannot be cropped: " + std::to_wstring(region.width) + L" x " +
-                   std::to_wstring(region.height) + L" at (" + std::to_wstring(region.left) +
-                   L", " + std::to_wstring(region.top) + L") does not lie within its " +
-                   std::to_wstring(width) + L" x " + std::to_wstring(height) + L" pixels");
+                   std::to_wstring(region.height) + L" at (" + std::to_wstring(region.left) + L", " +
+                   std::to_wstring(region.top) + L") does not lie within its " + std::to_wstring(width) + L" x " +
+                   std::to_wstring(height) + L" pixels");
   }
 
   const std::size_t stride = static_cast<std::size_t>(region.width) * kBytesPerPixel;
@@ -115,13 +114,11 @@ Picture decode(std::span<const std::uint8_t> jpeg, std::optional<PictureCrop> cr
     JDIMENSION columns = static_cast<JDIMENSION>(right) - firstColumn;
     jpeg_crop_scanline(&cinfo, &firstColumn, &columns);
     jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(region.top));
-    const std::size_t offset =
-        (static_cast<std::size_t>(region.left) - firstColumn) * kBytesPerPixel;
+    const std::size_t offset = (static_cast<std::size_t>(region.left) - firstColumn) * kBytesPerPixel;
     for (int y = 0; y < region.height; ++y) {
       JSAMPROW rows[] = {row.data()};
       jpeg_read_scanlines(&cinfo, rows, 1);
-      std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride,
-                  row.data() + offset, stride);
+      std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride, row.data() + offset, stride);
     }
     // Reading on to the end marker catches damage after the last row; a crop that
     // stops higher up leaves the rest unread on purpose.
@@ -134,6 +131,4 @@ Picture decode(std::span<const std::uint8_t> jpeg, std::optional<PictureCrop> cr
 
 Picture decodeJpeg(std::span<const std::uint8_t> jpeg) { return decode(jpeg, std::nullopt); }
 
-Picture decodeJpeg(std::span<const std::uint8_t> jpeg, PictureCrop crop) {
-  return decode(jpeg, crop);
-}
+Picture decodeJpeg(std::span<const std::uint8_t> jpeg, PictureCrop crop) { return decode(jpeg, crop); }

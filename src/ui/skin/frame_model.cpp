@@ -1,16 +1,14 @@
 #include "ui/skin/frame_model.h"
 
 FrameGeometry frameGeometry(const SkinFrame& frame, PixelSize framePicture, PixelSize client) {
-  const FrameInsets insets{frame.client.left, frame.client.top,
-                           framePicture.width - frame.client.right,
+  const FrameInsets insets{frame.client.left, frame.client.top, framePicture.width - frame.client.right,
                            framePicture.height - frame.client.bottom};
   return {insets,
           {client.width + insets.left + insets.right, client.height + insets.top + insets.bottom},
           frame.rolledUpHeight};
 }
 
-SkinRect placeInCaptionBand(const SkinFrame& frame, int framePictureWidth, SkinRect inPicture,
-                            int windowWidth) {
+SkinRect placeInCaptionBand(const SkinFrame& frame, int framePictureWidth, SkinRect inPicture, int windowWidth) {
   const int widening = windowWidth - framePictureWidth;
   const auto place = [&](int x) { return x >= frame.stretchRight ? x + widening : x; };
   return {place(inPicture.left), inPicture.top, place(inPicture.right), inPicture.bottom};
@@ -18,11 +16,16 @@ SkinRect placeInCaptionBand(const SkinFrame& frame, int framePictureWidth, SkinR
 
 bool captionButtonEnabled(CaptionButtonKind button, const BorderIcons& icons) {
   switch (button) {
-    case CaptionButtonKind::SystemMenu: return icons.systemMenu;
-    case CaptionButtonKind::Minimize: return icons.minimize;
-    case CaptionButtonKind::Maximize: return icons.maximize;
-    case CaptionButtonKind::RollUp: return icons.rollUp;
-    case CaptionButtonKind::Close: break;
+    case CaptionButtonKind::SystemMenu:
+      return icons.systemMenu;
+    case CaptionButtonKind::Minimize:
+      return icons.minimize;
+    case CaptionButtonKind::Maximize:
+      return icons.maximize;
+    case CaptionButtonKind::RollUp:
+      return icons.rollUp;
+    case CaptionButtonKind::Close:
+      break;
   }
   return true;
 }

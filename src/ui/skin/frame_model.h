@@ -34,8 +34,7 @@ FrameGeometry frameGeometry(const SkinFrame& frame, PixelSize framePicture, Pixe
 // Where a rectangle of the frame picture's caption band lands in a window
 // `windowWidth` wide: what lies right of the stretching columns keeps its
 // distance to the right edge.
-SkinRect placeInCaptionBand(const SkinFrame& frame, int framePictureWidth, SkinRect inPicture,
-                            int windowWidth);
+SkinRect placeInCaptionBand(const SkinFrame& frame, int framePictureWidth, SkinRect inPicture, int windowWidth);
 
 enum class WindowState { Normal, RolledUp, Minimized };
 
@@ -50,11 +49,8 @@ struct BorderIcons {
 
 // The main window: everything but maximize. Minimize to tray shows its item but
 // does nothing, since no notification-area icon is attached to the frame.
-inline constexpr BorderIcons kMainFormBorderIcons{.systemMenu = true,
-                                                  .minimize = true,
-                                                  .maximize = false,
-                                                  .rollUp = true,
-                                                  .minimizeToTray = true};
+inline constexpr BorderIcons kMainFormBorderIcons{
+    .systemMenu = true, .minimize = true, .maximize = false, .rollUp = true, .minimizeToTray = true};
 
 // The close button is always enabled; the others as the icons allow. A disabled
 // button stays in its place, shows its disabled picture and ignores the mouse.

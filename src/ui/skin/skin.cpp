@@ -10,16 +10,16 @@ Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
   // every later blit the palette lookup and lets AlphaBlend take them.
   const BITMAPINFO info = topDown32BitInfo(picture.width, picture.height);
   void* bits = nullptr;
-  Picture result{GdiObject<HBITMAP>(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
-                 nullptr, picture.width, picture.height};
+  Picture result{GdiObject<HBITMAP>(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)), nullptr,
+                 picture.width, picture.height};
   if (!result.bitmap.get()) throw AppError(L"Not enough memory for the skin's pictures");
   result.pixels = static_cast<const std::uint32_t*>(bits);
 
   // The reader has checked that the header and the rows it declares lie in the file.
   const std::uint8_t* file = picture.file.data();
   const auto* fileInfo = reinterpret_cast<const BITMAPINFO*>(file + 14);
-  SetDIBits(WindowDc(nullptr).get(), result.bitmap.get(), 0, picture.height, file + le32(file + 10),
-            fileInfo, DIB_RGB_COLORS);
+  SetDIBits(WindowDc(nullptr).get(), result.bitmap.get(), 0, picture.height, file + le32(file + 10), fileInfo,
+            DIB_RGB_COLORS);
   return result;
 }
 

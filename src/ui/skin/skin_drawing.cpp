@@ -30,16 +30,15 @@ void drawSlices(HDC dc, HDC picture, const PicturePart& part, const RECT& box, i
       const int fromWidth = x.from[column + 1] - x.from[column];
       const int fromHeight = y.from[row + 1] - y.from[row];
       if (width <= 0 || height <= 0 || fromWidth <= 0 || fromHeight <= 0) continue;
-      StretchBlt(dc, x.to[column], y.to[row], width, height, picture, x.from[column], y.from[row],
-                 fromWidth, fromHeight, SRCCOPY);
+      StretchBlt(dc, x.to[column], y.to[row], width, height, picture, x.from[column], y.from[row], fromWidth,
+                 fromHeight, SRCCOPY);
     }
   }
 }
 
 }  // namespace
 
-void drawPicturePart(HDC dc, const Skin& skin, const PicturePart& part, const RECT& box, int dpi,
-                     BYTE alpha) {
+void drawPicturePart(HDC dc, const Skin& skin, const PicturePart& part, const RECT& box, int dpi, BYTE alpha) {
   const int width = box.right - box.left;
   const int height = box.bottom - box.top;
   if (alpha == 0 || width <= 0 || height <= 0) return;

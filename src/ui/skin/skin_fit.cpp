@@ -35,13 +35,11 @@ class FitCheck {
   std::span<const PixelSize> pictures_;
 };
 
-constexpr const wchar_t* kButtonNames[] = {L"system menu", L"minimize", L"maximize", L"roll-up",
-                                           L"close"};
+constexpr const wchar_t* kButtonNames[] = {L"system menu", L"minimize", L"maximize", L"roll-up", L"close"};
 
 }  // namespace
 
-void checkSkinFitsPictures(const SkinDescription& skin, PixelSize framePicture,
-                           std::span<const PixelSize> pictures) {
+void checkSkinFitsPictures(const SkinDescription& skin, PixelSize framePicture, std::span<const PixelSize> pictures) {
   const FitCheck check(framePicture, pictures);
   const SkinFrame& frame = skin.frame;
   check.inFrame(frame.client, L"the client area");

@@ -9,5 +9,4 @@
 // every picture part, the frame's client area, caption text and stretching
 // columns. Whatever draws the skin then never reads outside a picture. A part
 // that does not fit throws AppError "The stored skin is damaged: ...".
-void checkSkinFitsPictures(const SkinDescription& skin, PixelSize framePicture,
-                           std::span<const PixelSize> pictures);
+void checkSkinFitsPictures(const SkinDescription& skin, PixelSize framePicture, std::span<const PixelSize> pictures);

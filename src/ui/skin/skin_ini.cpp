@@ -38,8 +38,7 @@ Ini readIni(std::string_view text) {
     }
     const auto equals = line.find('=');
     if (equals == std::string_view::npos || section == nullptr) {
-      throwDamagedSkin(L"line " + std::to_wstring(lineNumber) +
-                       L" of its text is neither a section nor a value");
+      throwDamagedSkin(L"line " + std::to_wstring(lineNumber) + L" of its text is neither a section nor a value");
     }
     (*section)[std::string(trim(line.substr(0, equals)))] = trim(line.substr(equals + 1));
   }
@@ -236,8 +235,7 @@ SkinMenu readMenu(const Ini& ini) {
 
 SkinTooltip readTooltip(const Ini& ini) {
   const Values tooltip(ini, "tooltip");
-  return {tooltip.get("font", toFont), tooltip.get("colour", toColour),
-          tooltip.get("window", toPicturePart)};
+  return {tooltip.get("font", toFont), tooltip.get("colour", toColour), tooltip.get("window", toPicturePart)};
 }
 
 SkinElement readElement(const Values& values) {
@@ -249,8 +247,8 @@ SkinElement readElement(const Values& values) {
   element.downColour = values.get("down_colour", toColour, element.colour);
   element.disabledColour = values.get("disabled_colour", toColour, element.colour);
   element.fades = values.get("fade", toYesNo, false);
-  constexpr std::array<std::string_view, 7> kTextKeys = {
-      "font", "alignment", "colour", "active_colour", "down_colour", "disabled_colour", "fade"};
+  constexpr std::array<std::string_view, 7> kTextKeys = {"font",        "alignment",       "colour", "active_colour",
+                                                         "down_colour", "disabled_colour", "fade"};
   for (const auto& [key, value] : values.all()) {
     if (std::find(kTextKeys.begin(), kTextKeys.end(), key) == kTextKeys.end()) {
       element.parts[key] = values.get(key, toPicturePart);

@@ -73,9 +73,7 @@ struct SkinFrame {
   SkinColour captionActiveColour = 0;
   std::array<CaptionButtonParts, kCaptionButtonCount> buttons;  // by CaptionButtonKind
 
-  const CaptionButtonParts& button(CaptionButtonKind kind) const {
-    return buttons[static_cast<std::size_t>(kind)];
-  }
+  const CaptionButtonParts& button(CaptionButtonKind kind) const { return buttons[static_cast<std::size_t>(kind)]; }
 };
 
 struct SkinMenu {

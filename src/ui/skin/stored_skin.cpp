@@ -39,11 +39,15 @@ std::vector<std::uint8_t> inflateAll(std::span<const std::uint8_t> compressed) {
     result = inflate(&stream, Z_NO_FLUSH);
     switch (result) {
       case Z_OK:
-      case Z_STREAM_END: break;
-      case Z_MEM_ERROR: throw std::bad_alloc();
+      case Z_STREAM_END:
+        break;
+      case Z_MEM_ERROR:
+        throw std::bad_alloc();
       // Z_BUF_ERROR: no progress is possible, so the input ended before the stream did.
-      case Z_BUF_ERROR: throwDamagedSkin(L"its zlib stream ends early");
-      default: throwDamagedSkin(L"its zlib data is corrupt");
+      case Z_BUF_ERROR:
+        throwDamagedSkin(L"its zlib stream ends early");
+      default:
+        throwDamagedSkin(L"its zlib data is corrupt");
     }
     content.insert(content.end(), chunk.data(), stream.next_out);
   } while (result != Z_STREAM_END);
@@ -69,9 +73,12 @@ class Reader {
   // Flag bytes say whether a picture follows: 0 yes, 1 no.
   bool pictureFollows(const std::wstring& what) {
     switch (take(1, L"the flag of " + what)[0]) {
-      case 0: return true;
-      case 1: return false;
-      default: throwDamagedSkin(L"the flag of " + what + L" is neither 0 nor 1");
+      case 0:
+        return true;
+      case 1:
+        return false;
+      default:
+        throwDamagedSkin(L"the flag of " + what + L" is neither 0 nor 1");
     }
   }
 
@@ -93,20 +100,18 @@ class Reader {
     const std::uint32_t compression = le32(h + 30);
     const std::uint32_t coloursUsed = le32(h + 46);
 
-    const bool knownDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 ||
-                            bitCount == 24 || bitCount == 32;
+    const bool knownDepth =
+        bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
     const std::int64_t paletteLimit = bitCount <= 8 ? std::int64_t{1} << bitCount : 0;
     // An uncompressed picture only: its size follows from the header alone.
-    if (infoSize < 40 || planes != 1 || !knownDepth || compression != 0 || width <= 0 ||
-        height == 0 || height == std::numeric_limits<std::int32_t>::min() ||
-        (paletteLimit > 0 && coloursUsed > paletteLimit)) {
+    if (infoSize < 40 || planes != 1 || !knownDepth || compression != 0 || width <= 0 || height == 0 ||
+        height == std::numeric_limits<std::int32_t>::min() || (paletteLimit > 0 && coloursUsed > paletteLimit)) {
       throwDamagedSkin(what + L" has a bad BMP header");
     }
     const std::int64_t colours = coloursUsed != 0 ? coloursUsed : paletteLimit;
     const std::int64_t stride = (std::int64_t{width} * bitCount + 31) / 32 * 4;
     const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
-    if (pixelOffset < 14 + std::int64_t{infoSize} + colours * 4 ||
-        pixelOffset + stride * rows > fileSize) {
+    if (pixelOffset < 14 + std::int64_t{infoSize} + colours * 4 || pixelOffset + stride * rows > fileSize) {
       throwDamagedSkin(what + L" has a bad BMP header");
     }
 
@@ -121,9 +126,7 @@ class Reader {
 
 }  // namespace
 
-void throwDamagedSkin(const std::wstring& detail) {
-  throw AppError(L"The stored skin is damaged: " + detail);
-}
+void throwDamagedSkin(const std::wstring& detail) { throw AppError(L"The stored skin is damaged: " + detail); }
 
 StoredSkin readStoredSkin(std::span<const std::uint8_t> compressed) {
   const std::vector<std::uint8_t> content = inflateAll(compressed);

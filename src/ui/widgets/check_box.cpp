@@ -12,8 +12,7 @@ constexpr int kTextGap = 5;
 
 CheckBox::CheckBox(HWND parent, const RECT& bounds, std::wstring text, bool checked, const Theme& theme)
     : text_(std::move(text)), checked_(checked), theme_(theme) {
-  create({kClassName}, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, bounds,
-         parent);
+  create({kClassName}, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, bounds, parent);
 }
 
 void CheckBox::setChecked(bool checked) {

@@ -8,11 +8,16 @@ namespace {
 
 const wchar_t* className(ControlKind kind) {
   switch (kind) {
-    case ControlKind::GroupBox: return L"TbsSkinGroupBox";
-    case ControlKind::Panel: return L"TbsSkinPanel";
-    case ControlKind::StatusBar: return L"TbsSkinStatusBar";
-    case ControlKind::StatusPanel: return L"TbsSkinStatusPanel";
-    default: return L"";
+    case ControlKind::GroupBox:
+      return L"TbsSkinGroupBox";
+    case ControlKind::Panel:
+      return L"TbsSkinPanel";
+    case ControlKind::StatusBar:
+      return L"TbsSkinStatusBar";
+    case ControlKind::StatusPanel:
+      return L"TbsSkinStatusPanel";
+    default:
+      return L"";
   }
 }
 
@@ -22,10 +27,9 @@ constexpr int kCaptionTextInset = 4;
 
 }  // namespace
 
-Container::Container(ControlKind kind, HWND parent, const RECT& bounds, std::wstring text,
-                     std::wstring element, const Theme& theme)
-    : WindowlessSurface(theme), kind_(kind), text_(std::move(text)), element_(std::move(element)),
-      theme_(theme) {
+Container::Container(ControlKind kind, HWND parent, const RECT& bounds, std::wstring text, std::wstring element,
+                     const Theme& theme)
+    : WindowlessSurface(theme), kind_(kind), text_(std::move(text)), element_(std::move(element)), theme_(theme) {
   // WS_EX_CONTROLPARENT lets Tab move into the edit and check boxes inside.
   create({className(kind)}, text_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
          WS_EX_CONTROLPARENT, bounds, parent);
@@ -33,8 +37,7 @@ Container::Container(ControlKind kind, HWND parent, const RECT& bounds, std::wst
 
 // Draws the element's picture part over `box`; without a skin, a plain face and,
 // where `framed`, a frame around it.
-void Container::paintPart(HDC dc, std::string_view part, const RECT& box, COLORREF plainFace,
-                          bool framed) const {
+void Container::paintPart(HDC dc, std::string_view part, const RECT& box, COLORREF plainFace, bool framed) const {
   if (theme_.drawPart(dc, element_, part, box)) return;
   fillRect(dc, box, plainFace);
   if (framed) frameRect(dc, box, theme_.element(element_).frame);

@@ -11,7 +11,9 @@ RECT clientRect(HWND hwnd) {
 }  // namespace
 
 PaintBuffer::PaintBuffer(HWND hwnd)
-    : hwnd_(hwnd), screen_(BeginPaint(hwnd, &paint_)), client_(clientRect(hwnd)),
+    : hwnd_(hwnd),
+      screen_(BeginPaint(hwnd, &paint_)),
+      client_(clientRect(hwnd)),
       buffer_(screen_, client_.right, client_.bottom) {}
 
 PaintBuffer::~PaintBuffer() {
@@ -21,9 +23,12 @@ PaintBuffer::~PaintBuffer() {
 
 UINT alignmentFormat(TextAlignment alignment) {
   switch (alignment) {
-    case TextAlignment::Centre: return DT_CENTER;
-    case TextAlignment::Right: return DT_RIGHT;
-    case TextAlignment::Left: break;
+    case TextAlignment::Centre:
+      return DT_CENTER;
+    case TextAlignment::Right:
+      return DT_RIGHT;
+    case TextAlignment::Left:
+      break;
   }
   return DT_LEFT;
 }

@@ -15,9 +15,9 @@ void SpeedButton::paint(HDC dc, const Theme& theme) const {
   const ElementStyle& style = theme.element(element_);
   RECT face = bounds();
   const BYTE level = hover.level();
-  const bool skinned = down ? theme.drawPart(dc, element_, "down", face)
-                            : theme.drawPart(dc, element_, "normal", face) &&
-                                  theme.drawPart(dc, element_, "active", face, level);
+  const bool skinned =
+      down ? theme.drawPart(dc, element_, "down", face)
+           : theme.drawPart(dc, element_, "normal", face) && theme.drawPart(dc, element_, "active", face, level);
   if (!skinned) paintPlainFace(dc, face, style, level, down);
   if (down) OffsetRect(&face, 1, 1);
   const COLORREF colour = down ? style.downText : mixColours(style.text, style.activeText, level);

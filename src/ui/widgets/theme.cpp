@@ -9,20 +9,24 @@ namespace {
 // The look of the window's elements when there is no skin to draw them from.
 const std::map<std::wstring, ElementStyle, std::less<>>& builtInElements() {
   static const std::map<std::wstring, ElementStyle, std::less<>> elements = {
-      {L"groupbox", {L"Arial", 14, false, TextAlignment::Centre, 65280, 65280, 65280, 8421504,
-                     RGB(236, 246, 236), RGB(0, 128, 0), false}},
-      {L"toolbutton", {L"Arial", 14, false, TextAlignment::Centre, 32768, 65280, 65280, 8421504,
-                       RGB(20, 44, 20), RGB(0, 128, 0), true}},
-      {L"edit", {L"Arial", 14, false, TextAlignment::Left, 32768, 65280, 65280, 8421504,
-                 RGB(255, 255, 255), RGB(0, 128, 0), false}},
-      {L"checkbox", {L"Arial", 14, false, TextAlignment::Left, 0, 0, 0, 12632256,
-                     RGB(255, 255, 255), RGB(0, 128, 0), true}},
-      {L"panel", {L"Arial", 12, false, TextAlignment::Centre, 0, 0, 0, 8421504,
-                  RGB(236, 246, 236), RGB(0, 128, 0), false}},
-      {L"statusbar", {L"Arial", 12, false, TextAlignment::Centre, 0, 0, 0, 8421504,
-                      RGB(20, 44, 20), RGB(0, 128, 0), false}},
-      {L"statuspanel", {L"Arial", 14, false, TextAlignment::Left, 65280, 65280, 65280, 8421504,
-                        RGB(20, 44, 20), RGB(0, 128, 0), false}},
+      {L"groupbox",
+       {L"Arial", 14, false, TextAlignment::Centre, 65280, 65280, 65280, 8421504, RGB(236, 246, 236), RGB(0, 128, 0),
+        false}},
+      {L"toolbutton",
+       {L"Arial", 14, false, TextAlignment::Centre, 32768, 65280, 65280, 8421504, RGB(20, 44, 20), RGB(0, 128, 0),
+        true}},
+      {L"edit",
+       {L"Arial", 14, false, TextAlignment::Left, 32768, 65280, 65280, 8421504, RGB(255, 255, 255), RGB(0, 128, 0),
+        false}},
+      {L"checkbox",
+       {L"Arial", 14, false, TextAlignment::Left, 0, 0, 0, 12632256, RGB(255, 255, 255), RGB(0, 128, 0), true}},
+      {L"panel",
+       {L"Arial", 12, false, TextAlignment::Centre, 0, 0, 0, 8421504, RGB(236, 246, 236), RGB(0, 128, 0), false}},
+      {L"statusbar",
+       {L"Arial", 12, false, TextAlignment::Centre, 0, 0, 0, 8421504, RGB(20, 44, 20), RGB(0, 128, 0), false}},
+      {L"statuspanel",
+       {L"Arial", 14, false, TextAlignment::Left, 65280, 65280, 65280, 8421504, RGB(20, 44, 20), RGB(0, 128, 0),
+        false}},
   };
   return elements;
 }
@@ -31,10 +35,9 @@ const std::map<std::wstring, ElementStyle, std::less<>>& builtInElements() {
 // drawing and the edit's text area use, are taken from the middle and the left
 // edge of its main picture.
 ElementStyle fromSkin(const Skin& skin, const SkinElement& element, const ElementStyle& plain) {
-  ElementStyle style{element.font.name, element.font.height, element.font.bold,
-                     element.alignment, element.colour, element.activeColour,
-                     element.downColour, element.disabledColour, plain.face, plain.frame,
-                     element.fades};
+  ElementStyle style{element.font.name, element.font.height,  element.font.bold,  element.alignment,
+                     element.colour,    element.activeColour, element.downColour, element.disabledColour,
+                     plain.face,        plain.frame,          element.fades};
   for (const char* main : {"normal", "frame", "unchecked"}) {
     const auto found = element.parts.find(main);
     if (found == element.parts.end()) continue;
@@ -73,9 +76,9 @@ HFONT Theme::elementFont(std::wstring_view name) const {
 HFONT Theme::font(const std::wstring& name, int height, bool bold) const {
   auto [entry, added] = fonts_.try_emplace({name, height, bold});
   if (added) {
-    entry->second = GdiObject<HFONT>(CreateFontW(
-        scale(height), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str()));
+    entry->second = GdiObject<HFONT>(CreateFontW(scale(height), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                                 FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str()));
   }
   return entry->second.get();
 }
@@ -89,8 +92,7 @@ const PicturePart* Theme::part(std::wstring_view element, std::string_view part)
   return foundPart != found->second.parts.end() ? &foundPart->second : nullptr;
 }
 
-bool Theme::drawPart(HDC dc, std::wstring_view element, std::string_view partName, const RECT& box,
-                     BYTE alpha) const {
+bool Theme::drawPart(HDC dc, std::wstring_view element, std::string_view partName, const RECT& box, BYTE alpha) const {
   const PicturePart* found = part(element, partName);
   if (found) drawPicturePart(dc, *skin_, *found, box, dpi_, alpha);
   return found != nullptr;

@@ -51,8 +51,7 @@ class Theme {
   const PicturePart* part(std::wstring_view element, std::string_view part) const;
   // Draws that part over `box`, blended at `alpha`; false when there is no such
   // picture and the caller draws its plain look instead.
-  bool drawPart(HDC dc, std::wstring_view element, std::string_view part, const RECT& box,
-                BYTE alpha = 255) const;
+  bool drawPart(HDC dc, std::wstring_view element, std::string_view part, const RECT& box, BYTE alpha = 255) const;
 
  private:
   int dpi_;

@@ -37,9 +37,8 @@ void Window::create(const ClassSettings& windowClass, const wchar_t* text, DWORD
                     const RECT& bounds, HWND parent) {
   classProc_ = registerClass(windowClass);
   paintsItself_ = windowClass.systemClass == nullptr;
-  CreateWindowExW(exStyle, windowClass.name, text, style, bounds.left, bounds.top,
-                  bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  CreateWindowExW(exStyle, windowClass.name, text, style, bounds.left, bounds.top, bounds.right - bounds.left,
+                  bounds.bottom - bounds.top, parent, nullptr, GetModuleHandleW(nullptr), this);
 }
 
 LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {

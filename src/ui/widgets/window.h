@@ -31,8 +31,8 @@ class Window {
   };
 
   // Registers the class on first use and creates the window.
-  void create(const ClassSettings& windowClass, const wchar_t* text, DWORD style, DWORD exStyle,
-              const RECT& bounds, HWND parent);
+  void create(const ClassSettings& windowClass, const wchar_t* text, DWORD style, DWORD exStyle, const RECT& bounds,
+              HWND parent);
 
   // What a window passes on here is handled as every window of ours handles it:
   // the paint hook, the fade ticks, and the class's own procedure for the rest.

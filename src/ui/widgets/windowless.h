@@ -37,11 +37,12 @@ class Label : public WindowlessControl {
 class SpeedButton : public WindowlessControl {
  public:
   SpeedButton(const RECT& bounds, std::wstring text, std::wstring element, std::function<void()> onClick)
-      : WindowlessControl(bounds), text_(std::move(text)), element_(std::move(element)),
-        onClick_(std::move(onClick)) {}
+      : WindowlessControl(bounds), text_(std::move(text)), element_(std::move(element)), onClick_(std::move(onClick)) {}
 
   void paint(HDC dc, const Theme& theme) const override;
-  void click() const { if (onClick_) onClick_(); }
+  void click() const {
+    if (onClick_) onClick_();
+  }
   const std::wstring& element() const { return element_; }
 
   Fade hover;         // towards active while the mouse is over it

@@ -58,8 +58,7 @@ std::optional<LRESULT> WindowlessHost::handleMessage(HWND hwnd, UINT message, LP
       return TRUE;
     }
     case WM_MOUSEMOVE:
-      setHot(hwnd, pressed_ ? (PtInRect(&pressed_->bounds(), point) ? pressed_ : nullptr)
-                            : buttonAt(point));
+      setHot(hwnd, pressed_ ? (PtInRect(&pressed_->bounds(), point) ? pressed_ : nullptr) : buttonAt(point));
       if (pressed_ && pressed_->down != (hot_ == pressed_)) {
         pressed_->down = hot_ == pressed_;
         repaint(hwnd, pressed_);

@@ -16,7 +16,7 @@ class Args {
   bool has(const std::wstring& name) const;
   std::wstring text(const std::wstring& name) const;  // "" when absent
   long long number(const std::wstring& name, long long fallback) const;
-  HWND hwnd() const;  // --hwnd, required
+  HWND hwnd() const;        // --hwnd, required
   DWORD timeoutMs() const;  // --timeout in milliseconds, 10 s when absent
 
   const std::vector<std::wstring>& positional() const { return positional_; }

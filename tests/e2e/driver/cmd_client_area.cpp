@@ -24,7 +24,8 @@ int hitWindow(const Args& args, Output& out) {
   HWND hwnd = args.hwnd();
   if (!IsWindow(hwnd)) throw Failure(L"no window " + hwndText(hwnd));
   const RECT client = clientRectOnScreen(hwnd);
-  const POINT point{client.left + static_cast<LONG>(args.numberAt(0)), client.top + static_cast<LONG>(args.numberAt(1))};
+  const POINT point{client.left + static_cast<LONG>(args.numberAt(0)),
+                    client.top + static_cast<LONG>(args.numberAt(1))};
   HWND hit = WindowFromPoint(point);
   if (hit != hwnd && !IsChild(hwnd, hit))
     throw Failure(L"the point belongs to another window: " + hwndText(hit) + L" " + describeWindow(hit));

@@ -36,8 +36,8 @@ int showForeground(const Args&, Output& out) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   if (foreground && GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info)) {
-    out.line(L"focus hwnd=" + hwndText(info.hwndFocus) + L" class=" + quoted(className(info.hwndFocus)) +
-             L" id=" + std::to_wstring(info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0));
+    out.line(L"focus hwnd=" + hwndText(info.hwndFocus) + L" class=" + quoted(className(info.hwndFocus)) + L" id=" +
+             std::to_wstring(info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0));
   } else {
     out.line(L"focus hwnd=0x0");
   }

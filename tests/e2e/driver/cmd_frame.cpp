@@ -118,8 +118,8 @@ int waitColour(const Args& args, Output& out) {
   long long count = 0;
   const bool within = waitUntil(args.timeoutMs(), [&] {
     const POINT origin = windowPoint(hwnd, x, y);
-    const Image image = captureScreen({origin.x, origin.y, origin.x + static_cast<LONG>(width),
-                                       origin.y + static_cast<LONG>(height)});
+    const Image image =
+        captureScreen({origin.x, origin.y, origin.x + static_cast<LONG>(width), origin.y + static_cast<LONG>(height)});
     count = 0;
     for (size_t pixel = 0; pixel < image.rgb.size() / 3; ++pixel) {
       const unsigned long value = image.rgb[3 * pixel] << 16 | image.rgb[3 * pixel + 1] << 8 | image.rgb[3 * pixel + 2];

@@ -20,19 +20,28 @@ Hotkey parseHotkey(const std::wstring& chord) {
   keys.pop_back();
   for (WORD modifier : keys) {
     switch (modifier) {
-      case VK_CONTROL: hotkey.modifiers |= MOD_CONTROL; break;
-      case VK_SHIFT: hotkey.modifiers |= MOD_SHIFT; break;
-      case VK_MENU: hotkey.modifiers |= MOD_ALT; break;
-      case VK_LWIN: hotkey.modifiers |= MOD_WIN; break;
-      default: throw Failure(L"not a modifier in " + chord, 2);
+      case VK_CONTROL:
+        hotkey.modifiers |= MOD_CONTROL;
+        break;
+      case VK_SHIFT:
+        hotkey.modifiers |= MOD_SHIFT;
+        break;
+      case VK_MENU:
+        hotkey.modifiers |= MOD_ALT;
+        break;
+      case VK_LWIN:
+        hotkey.modifiers |= MOD_WIN;
+        break;
+      default:
+        throw Failure(L"not a modifier in " + chord, 2);
     }
   }
   return hotkey;
 }
 
 void writeReadyFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw Failure(L"cannot create " + path);
   DWORD written = 0;
   WriteFile(file, "registered\n", 11, &written, nullptr);

@@ -8,8 +8,8 @@ namespace {
 
 // Lines in the file so far; the stand-in writes whole lines and shares its log.
 long long linesIn(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 0;
   long long lines = 0;
   char buffer[64 * 1024];
@@ -28,8 +28,8 @@ void waitForLines(const std::wstring& log, long long wanted, DWORD timeoutMs) {
   long long lines = 0;
   while ((lines = linesIn(log)) < wanted) {
     if (GetTickCount64() >= deadline)
-      throw Failure(L"the log holds " + std::to_wstring(lines) + L" of " + std::to_wstring(wanted) +
-                    L" lines after " + std::to_wstring(timeoutMs) + L" ms");
+      throw Failure(L"the log holds " + std::to_wstring(lines) + L" of " + std::to_wstring(wanted) + L" lines after " +
+                    std::to_wstring(timeoutMs) + L" ms");
     Sleep(1);
   }
 }

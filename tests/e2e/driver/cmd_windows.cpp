@@ -24,10 +24,10 @@ void printChildren(HWND parent, int depth, Output& out) {
     GetWindowRect(child, &rect);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
     out.line(std::wstring(2 * depth, L' ') + L"hwnd=" + hwndText(child) + L" class=" + quoted(className(child)) +
-             L" id=" + std::to_wstring(GetDlgCtrlID(child)) + L" x=" + std::to_wstring(rect.left) +
-             L" y=" + std::to_wstring(rect.top) + L" w=" + std::to_wstring(rect.right - rect.left) +
-             L" h=" + std::to_wstring(rect.bottom - rect.top) +
-             L" visible=" + (IsWindowVisible(child) ? L"1" : L"0") + L" text=" + quoted(controlText(child)));
+             L" id=" + std::to_wstring(GetDlgCtrlID(child)) + L" x=" + std::to_wstring(rect.left) + L" y=" +
+             std::to_wstring(rect.top) + L" w=" + std::to_wstring(rect.right - rect.left) + L" h=" +
+             std::to_wstring(rect.bottom - rect.top) + L" visible=" + (IsWindowVisible(child) ? L"1" : L"0") +
+             L" text=" + quoted(controlText(child)));
     printChildren(child, depth + 1, out);
   }
 }
@@ -96,8 +96,9 @@ int setText(const Args& args, Output&) {
   HWND hwnd = existingWindow(args);
   const std::wstring text = args.at(0);
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
-                           args.timeoutMs(), &result) || !result)
+  if (!SendMessageTimeoutW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, args.timeoutMs(),
+                           &result) ||
+      !result)
     throw Failure(L"window " + hwndText(hwnd) + L" did not take the text " + quoted(text));
   return 0;
 }

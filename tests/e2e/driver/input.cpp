@@ -11,11 +11,11 @@ namespace {
 
 const std::map<std::wstring, WORD>& namedKeys() {
   static const std::map<std::wstring, WORD> keys = {
-      {L"ctrl", VK_CONTROL},   {L"shift", VK_SHIFT},    {L"alt", VK_MENU},      {L"win", VK_LWIN},
-      {L"tab", VK_TAB},        {L"space", VK_SPACE},    {L"enter", VK_RETURN},  {L"esc", VK_ESCAPE},
-      {L"backspace", VK_BACK}, {L"delete", VK_DELETE},  {L"insert", VK_INSERT}, {L"home", VK_HOME},
-      {L"end", VK_END},        {L"pageup", VK_PRIOR},   {L"pagedown", VK_NEXT}, {L"left", VK_LEFT},
-      {L"up", VK_UP},          {L"right", VK_RIGHT},    {L"down", VK_DOWN},
+      {L"ctrl", VK_CONTROL},   {L"shift", VK_SHIFT},   {L"alt", VK_MENU},      {L"win", VK_LWIN},
+      {L"tab", VK_TAB},        {L"space", VK_SPACE},   {L"enter", VK_RETURN},  {L"esc", VK_ESCAPE},
+      {L"backspace", VK_BACK}, {L"delete", VK_DELETE}, {L"insert", VK_INSERT}, {L"home", VK_HOME},
+      {L"end", VK_END},        {L"pageup", VK_PRIOR},  {L"pagedown", VK_NEXT}, {L"left", VK_LEFT},
+      {L"up", VK_UP},          {L"right", VK_RIGHT},   {L"down", VK_DOWN},
   };
   return keys;
 }
@@ -24,8 +24,17 @@ const std::map<std::wstring, WORD>& namedKeys() {
 // the extended flag, so the driver does too.
 bool isExtended(WORD vk) {
   switch (vk) {
-    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: case VK_LWIN:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_LWIN:
       return true;
     default:
       return false;
@@ -66,8 +75,9 @@ INPUT unicodeInput(wchar_t c, bool release) {
 
 void send(std::vector<INPUT>& inputs) {
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  if (sent != inputs.size()) throw Failure(L"SendInput delivered " + std::to_wstring(sent) + L" of " +
-                                           std::to_wstring(inputs.size()) + L" events");
+  if (sent != inputs.size())
+    throw Failure(L"SendInput delivered " + std::to_wstring(sent) + L" of " + std::to_wstring(inputs.size()) +
+                  L" events");
 }
 
 }  // namespace

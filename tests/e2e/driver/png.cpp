@@ -66,12 +66,22 @@ void unfilter(std::uint8_t* data, int height, size_t stride, int channels, const
       int up = previous ? previous[i] : 0;
       int upLeft = previous && i >= static_cast<size_t>(channels) ? previous[i - channels] : 0;
       switch (filter) {
-        case 0: break;
-        case 1: row[i] = static_cast<std::uint8_t>(row[i] + left); break;
-        case 2: row[i] = static_cast<std::uint8_t>(row[i] + up); break;
-        case 3: row[i] = static_cast<std::uint8_t>(row[i] + (left + up) / 2); break;
-        case 4: row[i] = static_cast<std::uint8_t>(row[i] + paeth(left, up, upLeft)); break;
-        default: throw Failure(L"unknown row filter in " + path);
+        case 0:
+          break;
+        case 1:
+          row[i] = static_cast<std::uint8_t>(row[i] + left);
+          break;
+        case 2:
+          row[i] = static_cast<std::uint8_t>(row[i] + up);
+          break;
+        case 3:
+          row[i] = static_cast<std::uint8_t>(row[i] + (left + up) / 2);
+          break;
+        case 4:
+          row[i] = static_cast<std::uint8_t>(row[i] + paeth(left, up, upLeft));
+          break;
+        default:
+          throw Failure(L"unknown row filter in " + path);
       }
     }
     previous = row;
@@ -139,7 +149,8 @@ Image readPng(const std::wstring& path) {
   std::string raw((stride + 1) * image.height, '\0');
   uLongf rawSize = static_cast<uLongf>(raw.size());
   if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(packed.data()),
-                 static_cast<uLong>(packed.size())) != Z_OK || rawSize != raw.size())
+                 static_cast<uLong>(packed.size())) != Z_OK ||
+      rawSize != raw.size())
     throw Failure(L"corrupt PNG pixel data: " + path);
   auto* rows = reinterpret_cast<std::uint8_t*>(raw.data());
   unfilter(rows, image.height, stride, channels, path);

@@ -45,7 +45,9 @@ void barrier(const MSG& request) {
 
 void carryOut(const MSG& request) {
   switch (static_cast<test_hook::Request>(request.wParam)) {
-    case test_hook::Request::Barrier: barrier(request); break;
+    case test_hook::Request::Barrier:
+      barrier(request);
+      break;
   }
 }
 

@@ -21,13 +21,26 @@ void Sheet::keyDown(UINT vk, bool ctrl, bool alt) {
     return;
   }
   switch (vk) {
-    case 'A': if (menu == MenuStep::EditMenu) menu_ = MenuStep::Transform; break;
-    case '9': if (menu == MenuStep::Transform) turnQuarter(); break;
-    case VK_LEFT: move(-1, 0); break;
-    case VK_RIGHT: move(1, 0); break;
-    case VK_UP: move(0, -1); break;
-    case VK_DOWN: move(0, 1); break;
-    default: break;
+    case 'A':
+      if (menu == MenuStep::EditMenu) menu_ = MenuStep::Transform;
+      break;
+    case '9':
+      if (menu == MenuStep::Transform) turnQuarter();
+      break;
+    case VK_LEFT:
+      move(-1, 0);
+      break;
+    case VK_RIGHT:
+      move(1, 0);
+      break;
+    case VK_UP:
+      move(0, -1);
+      break;
+    case VK_DOWN:
+      move(0, 1);
+      break;
+    default:
+      break;
   }
 }
 

@@ -126,8 +126,7 @@ void denyEveryoneAccess() {
   ACL empty;
   InitializeAcl(&empty, sizeof empty, ACL_REVISION);
   SetSecurityInfo(GetCurrentProcess(), SE_KERNEL_OBJECT,
-                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, &empty,
-                  nullptr);
+                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, &empty, nullptr);
 }
 
 }  // namespace
