@@ -8,20 +8,14 @@ than its panel, is cut off at the panel's right edge without an ellipsis.
 E2E_UPDATE_REFERENCES=1 makes the picture test write the pictures of its run as the
 new references instead of comparing (look at them before committing)."""
 
-import os
-from pathlib import Path
-
 import pytest
 
-from harness.apps import children
-from harness.driver import DriverFailure
 from harness import png
+from harness.apps import children
 from harness.layout import reg, settled_picture, wine_test_on_own_prefix
-from harness.wine import wait_until, winpath
+from harness.reference import MAX_PIXELS, REFERENCES, TOLERANCE, expect_like_reference
 from model.main_window import child_windows, client_size, control, flatten, hit_points, quoted
 
-REFERENCES = Path(__file__).resolve().parent / "reference"
-UPDATE_REFERENCES = os.environ.get("E2E_UPDATE_REFERENCES") == "1"
 DPI_KEY = r"HKCU\Control Panel\Desktop"
 
 
@@ -66,36 +60,11 @@ def test_client_area_holds_the_stored_layout_and_looks_like_its_reference(wine_a
            [(x, y, f"class={quoted(kind)} text={quoted(text)}") for x, y, kind, text in points], \
         "the window a click reaches at each point (x, y)"
 
-    # The picture. Letters' edges may differ a little between fonts.
-    reference = REFERENCES / f"client_area_{dpi}.png"
-    if UPDATE_REFERENCES:
-        wine.driver.run(["shot-client", winpath(reference), "--hwnd", quorlen.main])
-        print(f"wrote {reference}")
-        return
-    assert reference.is_file(), f"no reference picture {reference}"
-    shot = wine.scratch / "client_area.png"
-    compare = ["compare", winpath(shot), winpath(reference), "--tolerance", 24, "--max-pixels", 150 * dpi // 96]
-
-    def matches():
-        try:
-            wine.driver.run(["shot-client", winpath(shot), "--hwnd", quorlen.main], compare)
-            return True
-        except DriverFailure:
-            return False
-
-    try:
-        wait_until(matches, 30, f"the client area looking like {reference}", interval=0.2)
-    except AssertionError:
-        try:
-            wine.driver.run(compare)
-        except DriverFailure as difference:
-            raise AssertionError(f"the client area does not look like {reference}; see {shot}: {difference}") from None
-        raise
+    # The picture.
+    expect_like_reference(wine, "shot-client", quorlen.main, f"client_area_{dpi}", MAX_PIXELS * dpi // 96)
 
 
-# Colour channels of two pixels further apart than this make them different; of a
-# pixel this far from the panel's background and frame, it is text.
-TOLERANCE = 24
+# A pixel this far from the panel's background and frame is text.
 INK = 48
 # The right end of the panel compared with the reference: four letters of the
 # 12-pixel text, the last one cut; and how many of its pixels may differ there (an

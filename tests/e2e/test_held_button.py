@@ -2,14 +2,11 @@
 held the refresh ticks on and nothing is stepped or written; the release steps its
 box once and writes the file once."""
 
-import os
-
 import pytest
 
 from harness.context import DEFAULT_SETTINGS
 from model.main_window import click_point
 
-OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
 # Refresh ticks, a second apart, while the button is held: far beyond the delay
 # after which a button that repeats would click again.
 HELD_TICKS = 3
@@ -28,7 +25,7 @@ def settings_text(texts):
 
 @pytest.mark.parametrize("button, stepped", STEPS, ids=[name for name, _ in STEPS])
 def test_a_step_button_held_down_steps_once_on_release(wine, button, stepped):
-    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    wine.backdate_settings()
     quorlen = wine.open_quorlen()
     # After the first tick a step starts from the file's values.
     quorlen.wait_refresh(quorlen.lr_box, "106")
@@ -43,7 +40,7 @@ def test_a_step_button_held_down_steps_once_on_release(wine, button, stepped):
     wine.driver.barrier(quorlen.main)
     assert quorlen.spacing_texts() == ["106", "141"], f"spacing texts while {button} is held"
     assert wine.settings.read_bytes() == DEFAULT_SETTINGS, f"settings file while {button} is held"
-    assert os.stat(wine.settings).st_mtime == OLD_STAMP, f"time stamp of the settings file while {button} is held"
+    assert not wine.settings_written(), f"time stamp of the settings file while {button} is held"
 
     wine.driver.run(["release", "--hwnd", quorlen.group, *point])
     wine.driver.barrier(quorlen.main)

@@ -3,15 +3,12 @@ does nothing: the settings file, the child windows and their texts, the focus an
 the client area's picture (check marks included) stay as they were, no box or other
 window opens, and the window stays in front."""
 
-import os
-
 from harness.context import APP_TITLE, DEFAULT_SETTINGS
 from harness import png
 from harness.layout import settled_picture
 from harness.wine import winpath
 from model.main_window import control
 
-OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
 
 # What is clicked: a control, in the middle of it, or a point of the client area at
 # 96 DPI on what is named and clear of the controls beside it.
@@ -45,7 +42,7 @@ def middle_in_client_area(name):
 
 
 def test_clicks_on_labels_pictures_captions_and_the_status_line_change_nothing(wine):
-    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    wine.backdate_settings()
     # The window opens away from the mouse, so nothing in it shows its look under the mouse.
     wine.driver.run(["mouse-to", 0, 0])
     quorlen = wine.start_quorlen()
@@ -67,5 +64,5 @@ def test_clicks_on_labels_pictures_captions_and_the_status_line_change_nothing(w
         assert wine.driver.run(*state, ["shot-client", winpath(after), "--hwnd", main]) == state_before, \
             f"windows, texts, the focus or the boxes after a click on {what} at {point}"
         assert png.read(after) == before, f"the client area's picture after a click on {what}; see {after}"
-        assert os.stat(wine.settings).st_mtime == OLD_STAMP, f"time stamp of the settings file after a click on {what}"
+        assert not wine.settings_written(), f"time stamp of the settings file after a click on {what}"
         assert wine.settings.read_bytes() == DEFAULT_SETTINGS, f"settings file after a click on {what}"

@@ -4,8 +4,6 @@ an empty one; "退出" writes nothing, so a file changed meanwhile keeps the cha
 and a missing one stays missing; a log-off ends the program at once without
 writing the file."""
 
-import os
-
 import pytest
 
 from harness.settings import ENDSESSION_LOGOFF, EXIT, WM_ENDSESSION, WM_QUERYENDSESSION, click_between_reports, crlf
@@ -53,11 +51,11 @@ def test_log_off_ends_the_program_without_writing_the_settings_file(wine):
     quorlen.wait_refresh(quorlen.lr_box, "120")
     # The store holds 120 and 90; the file holds something else, from long ago.
     wine.settings.write_bytes(crlf("999"))
-    os.utime(wine.settings, (1_000_000_000, 1_000_000_000))
+    wine.backdate_settings()
 
     wine.driver.run(["post", "--hwnd", quorlen.main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF],
                     ["post", "--hwnd", quorlen.main, WM_ENDSESSION, 1, ENDSESSION_LOGOFF])
 
     quorlen.program.wait_exit()
     assert wine.settings.read_bytes() == crlf("999"), "settings file after the log-off"
-    assert wine.settings.stat().st_mtime == 1_000_000_000, "time the settings file was last written"
+    assert not wine.settings_written(), "time the settings file was last written"

@@ -4,8 +4,6 @@ the frame's close button, a double click on its system menu button, the menu's
 "&Close" item, Alt+F4 - runs the close handling, which writes the settings file;
 "退出" ends the program without writing it."""
 
-import os
-
 import pytest
 
 from harness.context import DEFAULT_SETTINGS
@@ -13,7 +11,6 @@ from harness.apps import WM_CLOSE
 from harness.frame import CLOSE_BUTTON, SYSTEM_MENU_BUTTON, Frame
 from model.main_window import CLIENT_HEIGHT, CLIENT_WIDTH, click_point
 
-OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
 CLOSE_ITEM = "&Close\tAlt+F4"
 
 
@@ -58,7 +55,7 @@ WAYS_OUT = [
 @pytest.mark.parametrize("way_out, writes_settings", WAYS_OUT, ids=[way.__name__ for way, _ in WAYS_OUT])
 def test_each_way_out_ends_with_0_gives_ctrl_f_back_and_only_closing_writes_the_settings(
         wine, way_out, writes_settings):
-    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    wine.backdate_settings()
     quorlen = wine.start_quorlen()
     frame = Frame(wine.driver, quorlen.wait_main_window())
     assert wine.driver.client(frame.hwnd)[2:] == (CLIENT_WIDTH, CLIENT_HEIGHT), "client area of the main window"
@@ -72,6 +69,6 @@ def test_each_way_out_ends_with_0_gives_ctrl_f_back_and_only_closing_writes_the_
         "atom and Ctrl+F after the end"
     assert wine.settings.read_bytes() == DEFAULT_SETTINGS, "settings file"
     if writes_settings:
-        assert wine.settings.stat().st_mtime != OLD_STAMP, "closing the window did not write the settings file"
+        assert wine.settings_written(), "closing the window did not write the settings file"
     else:
-        assert wine.settings.stat().st_mtime == OLD_STAMP, "time stamp of the settings file after 退出"
+        assert not wine.settings_written(), "time stamp of the settings file after 退出"

@@ -9,22 +9,16 @@ as usual.
 E2E_UPDATE_REFERENCES=1 makes the reference tests write the pictures of their run
 as the new references instead of comparing (look at them before committing)."""
 
-import os
-from pathlib import Path
-
 import pytest
 
 from harness.apps import WM_CLOSE
 from harness.context import APP_TITLE
-from harness.driver import DriverFailure
 from harness.frame import CAPTION_TEXT_AREA, CLOSE_BUTTON, CLOSE_BUTTON_AREA, Frame, window_area, window_point
-from harness.wine import wait_until, winpath
+from harness.reference import expect_like_reference
+from harness.wine import winpath
 from model.main_window import CLIENT_HEIGHT, CLIENT_WIDTH, GROUP, caption_point, click_point, control
 from model.texts import BRIGHT_GREEN, GREEN
 
-REFERENCES = Path(__file__).resolve().parent / "reference"
-UPDATE_REFERENCES = os.environ.get("E2E_UPDATE_REFERENCES") == "1"
-OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
 DAMAGED_SKIN = "The stored skin is damaged: its zlib data is corrupt."
 # Enough pixels of a caption text of 14-pixel letters to tell it is drawn in a colour.
 CAPTION_PIXELS = 50
@@ -54,42 +48,13 @@ def open_frame(wine) -> Frame:
     return frame
 
 
-def expect_like_reference(wine, frame, name):
-    """The window's picture matches reference NAME.png once any fade has ended;
-    small differences in the edges of letters are allowed."""
-    reference = REFERENCES / f"{name}.png"
-    if UPDATE_REFERENCES:
-        wine.driver.shot(reference, hwnd=frame.hwnd)
-        print(f"wrote {reference}")
-        return
-    assert reference.is_file(), f"no reference picture {reference}"
-    shot = wine.scratch / f"{name}.png"
-    compare = ["compare", winpath(shot), winpath(reference), "--tolerance", 24, "--max-pixels", 150]
-
-    def matches():
-        try:
-            wine.driver.run(["shot", winpath(shot), "--hwnd", frame.hwnd], compare)
-            return True
-        except DriverFailure:
-            return False
-
-    try:
-        wait_until(matches, 30, f"the window looking like {reference}", interval=0.2)
-    except AssertionError:
-        try:
-            wine.driver.run(compare)
-        except DriverFailure as difference:
-            raise AssertionError(f"the window does not look like {reference}; see {shot}: {difference}") from None
-        raise
-
-
 def test_active_window_has_a_bright_green_caption_and_looks_like_its_reference(wine):
     frame = open_frame(wine)
 
     frame.colour_count("bright green caption text of the active window", CAPTION_TEXT_AREA, BRIGHT_GREEN,
                        at_least=CAPTION_PIXELS)
     frame.colour_count("no green caption text on the active window", CAPTION_TEXT_AREA, GREEN, at_most=0)
-    expect_like_reference(wine, frame, "frame_active")
+    expect_like_reference(wine, "shot", frame.hwnd, "frame_active")
 
 
 HOVERED = [
@@ -120,7 +85,7 @@ def test_inactive_window_has_a_green_caption_and_looks_like_its_reference_until_
                        at_least=CAPTION_PIXELS)
     frame.colour_count("no bright green caption text on the inactive window", CAPTION_TEXT_AREA, BRIGHT_GREEN,
                        at_most=0)
-    expect_like_reference(wine, frame, "frame_inactive")
+    expect_like_reference(wine, "shot", frame.hwnd, "frame_inactive")
 
     wine.driver.front(frame.hwnd)
     frame.colour_count("bright green caption text when the window is active again", CAPTION_TEXT_AREA,
@@ -132,7 +97,7 @@ def test_damaged_skin_is_reported_and_the_window_opens_plain_and_closes_as_usual
     damaged = wine.scratch / "damaged_skin.bin"
     damaged.write_bytes(b"this is no zlib stream")
     wine.driver.run(["replace-resource", winpath(wine.quorlen_exe), "SKIN", winpath(damaged)])
-    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    wine.backdate_settings()
 
     quorlen = wine.start_quorlen()
     assert wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000) == DAMAGED_SKIN, "start-up error report"
@@ -146,4 +111,4 @@ def test_damaged_skin_is_reported_and_the_window_opens_plain_and_closes_as_usual
 
     wine.driver.post(frame.hwnd, WM_CLOSE)
     assert quorlen.program.wait_exit(timeout=60) == 0, "exit code"
-    assert wine.settings.stat().st_mtime != OLD_STAMP, "closing the window did not write the settings file"
+    assert wine.settings_written(), "closing the window did not write the settings file"

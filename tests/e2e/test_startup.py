@@ -4,8 +4,6 @@ and the settings file alone. With Ctrl+F held by another program, start-up shows
 "热键已被占用" and the window runs on without the hotkey, which it does not try to
 take again once it is set free."""
 
-import os
-
 import pytest
 
 from harness import keylog
@@ -15,12 +13,11 @@ from harness.wine import winpath
 from model import texts
 from model.layout_keys import expand, prologue
 
-OLD_STAMP = 978307200  # 2001-01-01 00:00:00 UTC: any write makes the file newer
 
 
 @pytest.mark.parametrize("locale", ["zh_CN.UTF-8", "C.UTF-8"], indirect=True)
 def test_second_start_is_turned_away_and_the_first_keeps_its_window_hotkey_and_settings(wine):
-    os.utime(wine.settings, (OLD_STAMP, OLD_STAMP))
+    wine.backdate_settings()
     photoshop = wine.start_target("Photoshop.exe")
     first = wine.start_quorlen()
     main = first.wait_main_window()
@@ -32,7 +29,7 @@ def test_second_start_is_turned_away_and_the_first_keeps_its_window_hotkey_and_s
 
     assert first.program.alive(), "the first instance ended"
     assert wine.driver.wait_window(title=APP_TITLE, cls=APP_CLASS) == main, "main window of the first instance"
-    assert wine.settings.stat().st_mtime == OLD_STAMP, "time stamp of the settings file after the second start"
+    assert not wine.settings_written(), "time stamp of the settings file after the second start"
     assert wine.settings.read_bytes() == DEFAULT_SETTINGS, "settings file after the second start"
 
     # The first instance still holds Ctrl+F: pressed in Photoshop, it types the layout.

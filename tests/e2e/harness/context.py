@@ -2,6 +2,7 @@
 settings file, the driver, and the programs the test starts (all ended by their
 ids when the test ends, whatever way it ends)."""
 
+import os
 import shutil
 from dataclasses import dataclass
 from pathlib import Path
@@ -14,6 +15,8 @@ from .wine import WineSession, winpath
 
 SETTINGS_NAME = "配置文件.txt"
 DEFAULT_SETTINGS = b"106\r\n141\r\n"
+# 2001-01-01 00:00:00 UTC: a file stamped with it and then written is newer.
+OLD_STAMP = 978307200
 
 
 @dataclass(frozen=True)
@@ -52,6 +55,14 @@ class WineTest:
                 print(f"no screenshot at failure: {error}")
         self.programs.end_all()
         self.session.kill_wineserver(self.locale)
+
+    def backdate_settings(self, path: Path | None = None):
+        """Stamps the settings file long ago, so that any write shows."""
+        os.utime(path or self.settings, (OLD_STAMP, OLD_STAMP))
+
+    def settings_written(self, path: Path | None = None) -> bool:
+        """Whether the settings file was written since it was backdated."""
+        return (path or self.settings).stat().st_mtime != OLD_STAMP
 
     # --- quorlen ------------------------------------------------------------------
 
