@@ -6,11 +6,13 @@ driver writes to a file: a Wine program's output through a pipe may never end.""
 
 import re
 import subprocess
+import time
 from pathlib import Path
 
 from .wine import WineSession, winpath
 
 Command = list  # a driver command and its arguments, e.g. ["front", "--hwnd", hwnd]
+LAUNCH_ATTEMPTS = 3
 
 
 class DriverFailure(AssertionError):
@@ -45,13 +47,20 @@ class Driver:
             if index:
                 args.append("--then")
             args.extend(str(word) for word in command)
-        self._out.unlink(missing_ok=True)
-        with open(self._err, "wb") as err:
-            try:
-                result = subprocess.run(args, env=self._session.env(self._locale), stdin=subprocess.DEVNULL,
-                                        stdout=err, stderr=err, timeout=timeout)
-            except subprocess.TimeoutExpired:
-                raise DriverFailure(f"driver {commands} did not end within {timeout} s") from None
+        for attempt in range(LAUNCH_ATTEMPTS):
+            self._out.unlink(missing_ok=True)
+            with open(self._err, "wb") as err:
+                try:
+                    result = subprocess.run(args, env=self._session.env(self._locale), stdin=subprocess.DEVNULL,
+                                            stdout=err, stderr=err, timeout=timeout)
+                except subprocess.TimeoutExpired:
+                    raise DriverFailure(f"driver {commands} did not end within {timeout} s") from None
+            # The driver makes its output file first thing: without one, Wine did
+            # not start it at all (seen once in a while right after a test killed a
+            # program), and nothing was done yet that a second launch would repeat.
+            if result.returncode == 0 or self._out.exists():
+                break
+            time.sleep(0.5)
         if result.returncode != 0:
             raise DriverFailure(f"driver {commands}: {self._err.read_text(errors='replace').strip()}")
         return self._out.read_text(encoding="utf-8").splitlines() if self._out.exists() else []
