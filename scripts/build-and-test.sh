@@ -21,9 +21,18 @@ cmake --preset windows32
 cmake --build --preset windows32
 ctest --preset windows32 -R '^release[.]'
 
-# Debian's Python, which has python3-pytest, whatever python3 comes first on the PATH.
-/usr/bin/python3 -m pytest tests/e2e --build build/windows
-# The 32-bit exe on its main roads: start-up, the gate, the four layouts, the
-# settings, the ways out, and its package from each unzipper.
-(cd tests/e2e && /usr/bin/python3 -m pytest --build ../../build/windows32 test_startup.py test_gate.py \
-  test_layout_choice.py test_settings_values.py test_settings_close.py test_shutdown.py test_package.py)
+# The Windows tests, with Debian's Python (it has python3-pytest), whatever python3
+# comes first on the PATH. The 32-bit exe's main roads (start-up, the gate, the four
+# layouts, the settings, the ways out, its package from each unzipper) run beside
+# the 64-bit suite, each in a display and prefix of its own; the tests mostly wait
+# on Wine, so the two share the machine well. The 32-bit report follows the other.
+e2e32_report=build/windows32/tests/e2e/pytest.txt
+(cd tests/e2e && exec /usr/bin/python3 -m pytest --build ../../build/windows32 test_startup.py test_gate.py \
+  test_layout_choice.py test_settings_values.py test_settings_close.py test_shutdown.py test_package.py) \
+  >"$e2e32_report" 2>&1 &
+e2e32=$!
+status=0
+/usr/bin/python3 -m pytest tests/e2e --build build/windows || status=$?
+wait "$e2e32" || status=$?
+cat "$e2e32_report"
+exit "$status"

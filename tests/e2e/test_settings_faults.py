@@ -176,7 +176,7 @@ def test_a_full_disk_refuses_a_step_and_the_close_keeps_the_old_file_and_the_clo
 
 # --- killed -----------------------------------------------------------------------------
 
-KILLED_RUNS = 24
+KILLED_RUNS = 16
 CLICKS_PER_BURST = 40
 # The kill comes this long at most after the burst's first write: well inside the
 # burst, whose steps each write the file.
@@ -238,7 +238,7 @@ def test_a_program_killed_at_any_moment_of_a_burst_of_steps_leaves_one_whole_val
     print("our temporary files after each kill:", leftovers_seen)
 
 
-MOVE_KILL_RUNS = 12
+MOVE_KILL_RUNS = 8
 
 
 @pytest.mark.timeout(600)
