@@ -1,4 +1,5 @@
-"""The keys each layout must type, worked out from the layout rules alone.
+"""The keys each layout must type, worked out from what each sheet asks for (which
+keys, which runs, which spacing with which constant) and not from the program.
 
 A step is one of
   ("tap", key)             key press, key release

@@ -1,6 +1,6 @@
-"""The main window's client area as the layout rules describe it, and what a test
-can expect of it through real windows: the child windows, the window a click
-reaches, and the points to click.
+"""The main window's client area as the program promises it (controls, places,
+sizes, texts), written out here, and what a test can expect of it through real
+windows: the child windows, the window a click reaches, and the points to click.
 
 Positions and sizes are pixels at 96 DPI, relative to the parent control (None:
 the window's client area). At another DPI the area scales as one picture: every

@@ -1,4 +1,5 @@
-"""The layout model against the figures the layout rules state."""
+"""The layout model against the figures each sheet is known to give: key counts,
+chords, positions, and the edge cases of small, negative and huge spacing."""
 import pytest
 
 from model.layout_keys import (ALT, CTRL, DOWN, KEY_E, KEY_J, LAYOUTS, LEFT, RIGHT, UP, count_chords,

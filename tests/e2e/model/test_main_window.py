@@ -1,4 +1,5 @@
-"""The written-out window table against the figures of the layout rules."""
+"""The written-out window table against the window's known figures: sizes, frame,
+tab order and click points."""
 import pytest
 
 from model import main_window
