@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <cstdint>
+
 #include "app/integer_text.h"
 #include "app/single_instance.h"
 #include "app/spacing.h"
@@ -195,10 +197,7 @@ void TForm1::onTimerTick() {
   } catch (const AppError& error) {
     // The refresh fails again every second while the store holds a bad value;
     // one report at a time is enough.
-    if (refreshReportOpen_) return;
-    refreshReportOpen_ = true;
-    showErrorReport(hwnd(), error.message());
-    refreshReportOpen_ = false;
+    refreshReport_.show([&] { showErrorReport(hwnd(), error.message()); });
   }
 }
 
@@ -246,11 +245,13 @@ LayoutChoice TForm1::CurrentLayout() {
 // --- Ctrl+F -----------------------------------------------------------------
 
 void TForm1::WMHotKey(LPARAM lParam) {
+  // Our own level is that of our token, fixed for the life of the process.
+  static const std::optional<std::uint32_t> ownLevel = processIntegrityLevel(GetCurrentProcessId());
   const DWORD processId = foregroundProcessId();
   const std::wstring exeName = GetProcessExeName(processId);
   const HotkeyDecision decision =
-      answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), {exeName, processIntegrityLevel(processId)},
-                         processIntegrityLevel(GetCurrentProcessId()), CurrentLayout(), HSpacing, VSpacing);
+      answerLayoutHotkey(static_cast<std::uintptr_t>(lParam), {exeName, processIntegrityLevel(processId)}, ownLevel,
+                         CurrentLayout(), HSpacing, VSpacing);
   if (decision.answer == HotkeyAnswer::Refuse) showRefusal(kNotPhotoshop);
   if (decision.answer == HotkeyAnswer::RefuseElevated) showRefusal(kPhotoshopElevated);
   SendMacro(decision.macro, SendKeyAction);
@@ -260,10 +261,7 @@ void TForm1::WMHotKey(LPARAM lParam) {
 // presses it again, or holds the keys down, gets no second box on top of the
 // first. A press into Photoshop still types while the box is open.
 void TForm1::showRefusal(const wchar_t* text) {
-  if (refusalOpen_) return;
-  refusalOpen_ = true;
-  showSimpleMessage(hwnd(), text);
-  refusalOpen_ = false;
+  refusal_.show([&] { showSimpleMessage(hwnd(), text); });
 }
 
 // --- Shop -------------------------------------------------------------------

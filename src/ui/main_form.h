@@ -10,6 +10,7 @@
 #include "automation/layout_choice.h"
 #include "ui/frame/form.h"
 #include "ui/main_form_layout.h"
+#include "ui/one_box_at_a_time.h"
 #include "ui/widgets/check_box.h"
 #include "ui/widgets/container.h"
 #include "ui/widgets/edit.h"
@@ -69,7 +70,7 @@ class TForm1 : public Form {
 
   Application app_;
   std::optional<Timer> Timer5;
-  bool refreshReportOpen_ = false;
-  bool refusalOpen_ = false;
+  OneBoxAtATime refreshReport_;
+  OneBoxAtATime refusal_;
   bool turnedAway_ = false;
 };
