@@ -33,8 +33,7 @@ def main(build: Path, runs: int):
                                       before + 3 + actions, "--timeout", 60000, "ctrl+f"], timeout=120)
             bench.driver.barrier(quorlen.main)
             photoshop.sync()
-            typed = keylog.without_driver_ctrl_f(photoshop.messages()[before:])
-            typed = keylog.between(typed, [], keylog.MARKER)
+            typed = keylog.typed_for_ctrl_f(photoshop.messages()[before:])
             assert len(typed) == actions, f"run {run}: {len(typed)} key actions, not {actions}"
             times.append(int(lines[-1]))
             print(f"run {run}: {times[-1]} ms", file=sys.stderr)

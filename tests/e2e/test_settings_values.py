@@ -14,7 +14,7 @@ import pytest
 
 from harness.apps import APP_CLASS
 from harness.driver import DriverFailure, unquote
-from harness.keylog import MARKER, assert_actions, between, without_driver_ctrl_f
+from harness.keylog import assert_actions, typed_for_ctrl_f
 from harness.settings import (ATTEMPTS, DEFAULT_LAYOUT, EXIT, LR_MINUS, LR_PLUS, RESTORE, UD_MINUS, UD_PLUS,
                               assert_layout, barrier_step, crlf, open_reports, wait_bytes)
 from harness.wine import winpath
@@ -191,8 +191,7 @@ def test_ctrl_f_within_the_second_after_a_step_lays_out_with_the_old_value(wine)
                                 ["front", "--hwnd", photoshop.hwnd], ["keys", "ctrl+f"], ["text", "--hwnd", ud],
                                 barrier_step(quorlen.main), timeout=180)
         photoshop.sync()
-        logged = without_driver_ctrl_f(photoshop.messages()[before:])
-        typed = [message.action for message in between(logged, [], MARKER)]
+        typed = [message.action for message in typed_for_ctrl_f(photoshop.messages()[before:])]
         wait_bytes(wine.settings, crlf(str(old + 1), "141"), "settings file after +")
         if unquote(lines[0]) == "?" and typed == expected_actions(DEFAULT_LAYOUT, old, 141):
             break

@@ -104,8 +104,7 @@ class WineTest:
         self.driver.run(["front", "--hwnd", target.hwnd], ["keys", "ctrl+f"],
                         ["barrier", "--hwnd", quorlen.main, "--timeout", 60000], timeout=120)
         target.sync()
-        typed = keylog.without_driver_ctrl_f(target.messages()[before:])
-        return keylog.between(typed, [], keylog.MARKER)
+        return keylog.typed_for_ctrl_f(target.messages()[before:])
 
     def quorlen_boxes(self) -> int:
         return self.driver.box_count(APP_TITLE)

@@ -96,3 +96,9 @@ def assert_actions(actual, expected, what: str):
 
     raise AssertionError(f"{what}: {len(actual)} actions instead of {len(expected)}; "
                          f"action {at} is {shown(actual)}, expected {shown(expected)}")
+
+
+def typed_for_ctrl_f(messages: list[KeyMessage]) -> list[KeyMessage]:
+    """What the tool typed for a Ctrl+F of the driver: the log from that Ctrl+F on,
+    without the driver's own keys and the marker key behind."""
+    return between(without_driver_ctrl_f(messages), [], MARKER)
