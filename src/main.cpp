@@ -3,13 +3,11 @@
 #include <commctrl.h>
 
 #include "base/error_report.h"
-#include "base/gdi.h"
+#include "ui/frame/window_dpi.h"
 #include "ui/main_form.h"
 #include "ui/skin/skin.h"
 
 namespace {
-
-int screenDpi() { return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY); }
 
 // The stored skin is read once, before the window is built. A damaged one is
 // reported, and the window goes on in plain drawing with the system's frame.
@@ -27,7 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   const std::unique_ptr<const Skin> skin = readSkinReportingErrors();
-  const Theme theme(screenDpi(), skin.get());
+  Theme theme(systemDpi(), skin.get());
   TForm1 Form1(theme);
   const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
   SendMessageW(Form1.hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

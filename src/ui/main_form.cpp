@@ -82,75 +82,104 @@ void raiseOverEarlierSiblings(HWND control) {
 }
 
 // Only the part of a picture inside its parent is ever seen, so only that part is
-// decoded and kept: the background shows 422 x 216 of its 1920 x 1200 pixels.
-std::unique_ptr<Image> makeImage(const ControlRecord& record, const Theme& theme) {
+// decoded, kept and placed: the background shows 422 x 216 of its 1920 x 1200 pixels.
+// In the parent's pixels at 96 DPI.
+RECT visiblePart(const ControlRecord& record) {
   const SIZE area = clientSizeOf(record.parent);
-  const int left = std::max(record.left, 0);
-  const int top = std::max(record.top, 0);
-  const int right = std::min<int>(record.left + record.width, area.cx);
-  const int bottom = std::min<int>(record.top + record.height, area.cy);
-  const PictureCrop crop{left - record.left, top - record.top, right - left, bottom - top};
-  return std::make_unique<Image>(scaledBounds(record.parent, left, top, right - left, bottom - top, theme),
-                                 decodeJpeg(storedPicture(record.picture), crop));
+  return {std::max(record.left, 0), std::max(record.top, 0), std::min<int>(record.left + record.width, area.cx),
+          std::min<int>(record.top + record.height, area.cy)};
+}
+
+RECT boundsOf(const ControlRecord& record, const Theme& theme) {
+  const RECT part = record.kind == ControlKind::Image
+                        ? visiblePart(record)
+                        : RECT{record.left, record.top, record.left + record.width, record.top + record.height};
+  return scaledBounds(record.parent, part.left, part.top, part.right - part.left, part.bottom - part.top, theme);
+}
+
+std::unique_ptr<Image> makeImage(const ControlRecord& record, const RECT& bounds) {
+  const RECT part = visiblePart(record);
+  const PictureCrop crop{part.left - record.left, part.top - record.top, part.right - part.left,
+                         part.bottom - part.top};
+  return std::make_unique<Image>(bounds, decodeJpeg(storedPicture(record.picture), crop));
 }
 
 }  // namespace
 
-TForm1::TForm1(const Theme& theme)
+TForm1::TForm1(Theme& theme)
     : Form(L"TForm1", QUORLEN_APP_TITLE, kMainFormClientWidth, kMainFormClientHeight, kMainFormBorderIcons, theme) {
-  buildControls(theme);
+  buildControls();
   Timer5.emplace(hwnd(), kTimer5Id, kRefreshIntervalMs);
   runReportingErrors(hwnd(), [this] { FormCreate(); });
 }
 
-void TForm1::buildControls(const Theme& theme) {
+void TForm1::buildControls() {
   for (const ControlRecord& record : mainFormLayout()) {
     Container* parent = record.parent.empty() ? nullptr : containers_.find(record.parent)->second.get();
     const HWND parentWindow = parent ? parent->hwnd() : hwnd();
     WindowlessHost& surface = parent ? parent->windowless() : windowless();
-    const RECT bounds = scaledBounds(record.parent, record.left, record.top, record.width, record.height, theme);
+    const RECT bounds = boundsOf(record, theme());
     const std::wstring name(record.name);
     const std::wstring text(record.text);
     const std::wstring element(record.skinElement);
     std::function<void()> handler;
     if (record.handler) handler = [this, method = record.handler] { (this->*method)(); };
 
+    PlacedControl placed{&record, nullptr, nullptr};
     switch (record.kind) {
       case ControlKind::Label:
-        surface.add(std::make_unique<Label>(bounds, text));
+        placed.windowless = &surface.add(std::make_unique<Label>(bounds, text));
         break;
       case ControlKind::SpeedButton:
-        surface.addButton(std::make_unique<SpeedButton>(bounds, text, element, handler));
+        placed.windowless = &surface.addButton(std::make_unique<SpeedButton>(bounds, text, element, handler));
         break;
       case ControlKind::GroupBox:
       case ControlKind::Panel:
       case ControlKind::StatusBar:
       case ControlKind::StatusPanel:
-        containers_[name] = std::make_unique<Container>(record.kind, parentWindow, bounds, text, element, theme);
-        raiseOverEarlierSiblings(containers_[name]->hwnd());
+        containers_[name] = std::make_unique<Container>(record.kind, parentWindow, bounds, text, element, theme());
+        placed.window = containers_[name]->hwnd();
         break;
       case ControlKind::Edit:
-        edits_[name] = std::make_unique<Edit>(parentWindow, bounds, text, theme);
-        raiseOverEarlierSiblings(edits_[name]->hwnd());
+        edits_[name] = std::make_unique<Edit>(parentWindow, bounds, text, theme());
+        placed.window = edits_[name]->hwnd();
         break;
       case ControlKind::CheckBox: {
-        auto box = std::make_unique<CheckBox>(parentWindow, bounds, text, record.checked, theme);
+        auto box = std::make_unique<CheckBox>(parentWindow, bounds, text, record.checked, theme());
         // Attached after the initial state, so building the window runs no handler.
         box->setOnClick(handler);
-        raiseOverEarlierSiblings(box->hwnd());
+        placed.window = box->hwnd();
         checkBoxes_[name] = std::move(box);
         break;
       }
       case ControlKind::Image:
         // A picture that cannot be read is reported, and the window goes on without it.
-        runReportingErrors(hwnd(), [&] { surface.add(makeImage(record, theme)); });
+        runReportingErrors(hwnd(), [&] { placed.windowless = &surface.add(makeImage(record, bounds)); });
         break;
     }
+    if (placed.window) raiseOverEarlierSiblings(placed.window);
+    if (placed.window || placed.windowless) placed_.push_back(placed);
   }
   bsSkinEdit4 = edits_.at(L"bsSkinEdit4").get();
   bsSkinEdit3 = edits_.at(L"bsSkinEdit3").get();
   layoutBoxes_ = {checkBoxes_.at(L"bsSkinCheckRadioBox7").get(), checkBoxes_.at(L"bsSkinCheckRadioBox8").get(),
                   checkBoxes_.at(L"bsSkinCheckRadioBox2").get(), checkBoxes_.at(L"bsSkinCheckRadioBox3").get()};
+}
+
+// A move to a monitor of another DPI: each control goes where the layout scaled
+// to the new DPI puts it. The edits take their new fonts first, so they never
+// measure their text with the released ones.
+void TForm1::placeControls() {
+  for (const auto& [name, edit] : edits_) edit->takeThemeFont();
+  for (const PlacedControl& control : placed_) {
+    const RECT bounds = boundsOf(*control.record, theme());
+    if (control.windowless) {
+      control.windowless->setBounds(bounds);
+      continue;
+    }
+    SetWindowPos(control.window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
 }
 
 // --- Start-up and close -----------------------------------------------------

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "automation/layout_choice.h"
@@ -21,7 +22,7 @@
 // spacing settings, the layout choice and the Ctrl+F hotkey.
 class TForm1 : public Form {
  public:
-  explicit TForm1(const Theme& theme);
+  explicit TForm1(Theme& theme);
 
   // A second copy of the program turns itself away during creation.
   bool turnedAway() const { return turnedAway_; }
@@ -49,9 +50,17 @@ class TForm1 : public Form {
 
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void placeControls() override;
 
  private:
-  void buildControls(const Theme& theme);
+  // A control of the stored layout as built: a child window or a windowless one.
+  struct PlacedControl {
+    const ControlRecord* record;
+    HWND window;
+    WindowlessControl* windowless;
+  };
+
+  void buildControls();
   void stepSpacing(Edit& box, int delta);
   void showStoreInBoxes();
   CheckBox& layoutBox(LayoutChoice choice);
@@ -63,6 +72,7 @@ class TForm1 : public Form {
   std::map<std::wstring, std::unique_ptr<Container>, std::less<>> containers_;
   std::map<std::wstring, std::unique_ptr<Edit>, std::less<>> edits_;
   std::map<std::wstring, std::unique_ptr<CheckBox>, std::less<>> checkBoxes_;
+  std::vector<PlacedControl> placed_;
 
   Edit* bsSkinEdit4 = nullptr;              // left-right spacing
   Edit* bsSkinEdit3 = nullptr;              // up-down spacing

@@ -1,5 +1,5 @@
 """The client area holds the stored layout and nothing else, at 96 DPI and scaled as
-one picture at 144 DPI: its size; its child windows with their classes, places,
+one picture at 144 and 192 DPI: its size; its child windows with their classes, places,
 sizes and texts; the window a click reaches in the middle of every control and of
 every overlap (of two overlapping boxes, the one built later lies on top); and its
 picture, against the reference in tests/e2e/reference. The status text, longer
@@ -40,7 +40,7 @@ def open_away_from_the_mouse(wine):
     return wine.open_quorlen()
 
 
-@pytest.mark.parametrize("dpi", [96, 144])
+@pytest.mark.parametrize("dpi", [96, 144, 192])
 def test_client_area_holds_the_stored_layout_and_looks_like_its_reference(wine_at_dpi, dpi):
     wine = wine_at_dpi
     shop = wine.outputs.shop_address

@@ -1,5 +1,6 @@
 #include "ui/frame/form.h"
 
+#include "ui/frame/window_dpi.h"
 #include "ui/widgets/paint_buffer.h"
 
 namespace {
@@ -11,25 +12,55 @@ DWORD buttonStyles(const BorderIcons& icons) {
          (icons.maximize ? WS_MAXIMIZEBOX : 0);
 }
 
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+POINT centredOnScreen(SIZE window) {
+  return {(GetSystemMetrics(SM_CXSCREEN) - window.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - window.cy) / 2};
+}
+
 }  // namespace
 
 Form::Form(const wchar_t* className, const wchar_t* caption, int clientWidth, int clientHeight,
-           const BorderIcons& icons, const Theme& theme)
-    : WindowlessSurface(theme) {
+           const BorderIcons& icons, Theme& theme)
+    : WindowlessSurface(theme), theme_(theme), client_{clientWidth, clientHeight} {
   // The skinned frame answers the window's first messages, which come while it is created.
   if (theme.skin()) frame_.emplace(*theme.skin(), theme, PixelSize{clientWidth, clientHeight}, icons);
-  const DWORD style = buttonStyles(icons) | WS_CLIPCHILDREN | (frame_ ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION);
-  RECT frame{0, 0, theme.scale(clientWidth), theme.scale(clientHeight)};
-  if (frame_) {
-    frame = {0, 0, frame_->windowSize().cx, frame_->windowSize().cy};
-  } else {
-    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-  }
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  create({className}, caption, style, WS_EX_CONTROLPARENT, RECT{left, top, left + width, top + height}, nullptr);
+  style_ = buttonStyles(icons) | WS_CLIPCHILDREN | (frame_ ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION);
+  // Made at the system's DPI; which monitor it is on, and so its own DPI, is
+  // known once it exists.
+  SIZE size = windowSizeAt(theme.dpi());
+  POINT at = centredOnScreen(size);
+  create({className}, caption, style_, kExStyle, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, nullptr);
+  const int dpi = windowDpi(hwnd());
+  if (dpi == theme.dpi()) return;
+  takeDpi(dpi);
+  size = windowSizeAt(dpi);
+  at = centredOnScreen(size);
+  SetWindowPos(hwnd(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+SIZE Form::windowSizeAt(int dpi) const {
+  if (frame_) return frame_->windowSizeAt(dpi);
+  const RECT window =
+      systemFrameAround(RECT{0, 0, MulDiv(client_.cx, dpi, 96), MulDiv(client_.cy, dpi, 96)}, style_, kExStyle, dpi);
+  return {window.right - window.left, window.bottom - window.top};
+}
+
+void Form::takeDpi(int dpi) {
+  theme_.setDpi(dpi);
+  if (frame_) frame_->takeThemeDpi();
+}
+
+// The size is the window's own at the new DPI, which is also what it answers
+// when Windows asks before suggesting the rectangle; only the place is taken
+// from the suggestion, so moving back and forth never drifts by a pixel.
+void Form::moveToDpi(int dpi, POINT topLeft) {
+  takeDpi(dpi);
+  placeControls();
+  const SIZE size = windowSizeAt(dpi);
+  SetWindowPos(hwnd(), nullptr, topLeft.x, topLeft.y, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Form::paintBackground(HDC dc, const RECT& client) const { fillRect(dc, client, GetSysColor(COLOR_BTNFACE)); }
@@ -45,6 +76,14 @@ LRESULT Form::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const auto handled = frame_->handleMessage(hwnd(), message, wParam, lParam)) return *handled;
   }
   switch (message) {
+    case WM_GETDPISCALEDSIZE:
+      *reinterpret_cast<SIZE*>(lParam) = windowSizeAt(LOWORD(wParam));
+      return TRUE;
+    case WM_DPICHANGED: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      moveToDpi(LOWORD(wParam), POINT{suggested.left, suggested.top});
+      return 0;
+    }
     case WM_ACTIVATE:
       // Give the focus back to the control that had it when the user returns.
       if (LOWORD(wParam) == WA_INACTIVE) {

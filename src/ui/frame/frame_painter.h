@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/frame/frame_layout.h"
+#include "ui/widgets/theme.h"
 
 // What the frame shows at one moment.
 struct FrameLook {

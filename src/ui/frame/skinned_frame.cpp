@@ -38,7 +38,15 @@ void post(HWND hwnd, WPARAM systemCommand) { PostMessageW(hwnd, WM_SYSCOMMAND, s
 }  // namespace
 
 SkinnedFrame::SkinnedFrame(const Skin& skin, const Theme& theme, PixelSize client, const BorderIcons& icons)
-    : skin_(skin), theme_(theme), layout_(frameLayout(skin, client, theme)), icons_(icons) {}
+    : skin_(skin), theme_(theme), client_(client), layout_(frameLayout(skin, client, theme.dpi())), icons_(icons) {}
+
+SIZE SkinnedFrame::windowSize(const FrameLayout& layout) const {
+  return {layout.window.cx, rolledUp_ ? layout.rolledUpHeight : layout.window.cy};
+}
+
+SIZE SkinnedFrame::windowSizeAt(int dpi) const { return windowSize(frameLayout(skin_, client_, dpi)); }
+
+void SkinnedFrame::takeThemeDpi() { layout_ = frameLayout(skin_, client_, theme_.dpi()); }
 
 bool SkinnedFrame::enabled(CaptionButtonKind button) const { return captionButtonEnabled(button, icons_); }
 
@@ -119,11 +127,9 @@ void SkinnedFrame::setHot(HWND hwnd, std::optional<CaptionButtonKind> button) {
 
 void SkinnedFrame::toggleRollUp(HWND hwnd) {
   if (!icons_.rollUp || IsIconic(hwnd)) return;
-  const RECT window = windowRect(hwnd);
-  if (!rolledUp_) unrolledHeight_ = window.bottom - window.top;
   rolledUp_ = !rolledUp_;
-  SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left, rolledUp_ ? layout_.rolledUpHeight : unrolledHeight_,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = windowSize(layout_);
+  SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SkinnedFrame::run(HWND hwnd, CaptionButtonKind button) {

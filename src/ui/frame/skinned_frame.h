@@ -7,6 +7,7 @@
 
 #include "ui/frame/frame_layout.h"
 #include "ui/widgets/fade.h"
+#include "ui/widgets/theme.h"
 
 // The window's frame drawn from the skin in place of the system's caption and
 // borders: it sizes the client area by the skin's borders, paints the frame,
@@ -16,7 +17,10 @@ class SkinnedFrame {
  public:
   SkinnedFrame(const Skin& skin, const Theme& theme, PixelSize client, const BorderIcons& icons);
 
-  SIZE windowSize() const { return layout_.window; }
+  // The window's size at `dpi` as it is now, rolled up or not.
+  SIZE windowSizeAt(int dpi) const;
+  // Lays the frame out again at the theme's DPI, which has changed.
+  void takeThemeDpi();
 
   // Handles a message of the framed window; nothing when the window's own handling
   // or the system's should take it.
@@ -44,8 +48,11 @@ class SkinnedFrame {
   void run(HWND hwnd, SystemCommand command);
   void toggleRollUp(HWND hwnd);
 
+  SIZE windowSize(const FrameLayout& layout) const;
+
   const Skin& skin_;
   const Theme& theme_;
+  PixelSize client_;
   FrameLayout layout_;
   BorderIcons icons_;
   Fade activation_;
@@ -53,5 +60,4 @@ class SkinnedFrame {
   std::optional<CaptionButtonKind> hot_;
   std::optional<CaptionButtonKind> pressed_;
   bool rolledUp_ = false;
-  int unrolledHeight_ = 0;
 };

@@ -14,7 +14,11 @@ Edit::Edit(HWND parent, const RECT& bounds, const std::wstring& text, const Them
     : theme_(theme), skinned_(theme.part(L"edit", "normal") && theme.part(L"edit", "active")) {
   create({.name = kClassName, .systemClass = L"EDIT"}, text.c_str(),
          WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | (skinned_ ? 0 : WS_BORDER), 0, bounds, parent);
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(theme.elementFont(L"edit")), FALSE);
+  takeThemeFont();
+}
+
+void Edit::takeThemeFont() {
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(theme_.elementFont(L"edit")), FALSE);
 }
 
 std::wstring Edit::text() const {

@@ -15,6 +15,8 @@ class Edit : public Window {
 
   std::wstring text() const;
   void setText(const std::wstring& text);
+  // Takes the theme's font again, after the theme's DPI has changed.
+  void takeThemeFont();
 
  protected:
   LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

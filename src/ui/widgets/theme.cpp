@@ -59,6 +59,11 @@ Theme::Theme(int dpi, const Skin* skin) : dpi_(dpi), skin_(skin), elements_(buil
   }
 }
 
+void Theme::setDpi(int dpi) {
+  dpi_ = dpi;
+  fonts_.clear();
+}
+
 RECT Theme::scale(int left, int top, int width, int height) const {
   return {scale(left), scale(top), scale(left + width), scale(top + height)};
 }

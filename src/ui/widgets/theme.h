@@ -28,9 +28,9 @@ struct ElementStyle {
   bool fades;  // blends between its normal and active looks
 };
 
-// What every control draws with: the skin and its elements, and the screen's DPI,
-// by which all layout figures (pixels at 96 DPI) and fonts are scaled. Without a
-// skin the elements keep a built-in plain look.
+// What every control draws with: the skin and its elements, and the DPI of the
+// monitor the window is on, by which all layout figures (pixels at 96 DPI) and
+// fonts are scaled. Without a skin the elements keep a built-in plain look.
 class Theme {
  public:
   Theme(int dpi, const Skin* skin);
@@ -38,6 +38,9 @@ class Theme {
   Theme& operator=(const Theme&) = delete;
 
   int dpi() const { return dpi_; }
+  // The window moved to a monitor of another DPI. The fonts made for the old one
+  // are released: a control that holds one (an edit) must take its new font.
+  void setDpi(int dpi);
   int scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
   RECT scale(int left, int top, int width, int height) const;
   const Skin* skin() const { return skin_; }

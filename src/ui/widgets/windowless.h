@@ -16,6 +16,7 @@ class WindowlessControl {
   virtual ~WindowlessControl() = default;
 
   const RECT& bounds() const { return bounds_; }
+  void setBounds(const RECT& bounds) { bounds_ = bounds; }
   virtual void paint(HDC dc, const Theme& theme) const = 0;
 
  private:

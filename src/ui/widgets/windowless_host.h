@@ -16,8 +16,10 @@ class WindowlessHost {
  public:
   explicit WindowlessHost(const Theme& theme) : theme_(theme) {}
 
-  void add(std::unique_ptr<WindowlessControl> control) { controls_.push_back(std::move(control)); }
-  void addButton(std::unique_ptr<SpeedButton> button) { buttons_.push_back(std::move(button)); }
+  WindowlessControl& add(std::unique_ptr<WindowlessControl> control) {
+    return *controls_.emplace_back(std::move(control));
+  }
+  SpeedButton& addButton(std::unique_ptr<SpeedButton> button) { return *buttons_.emplace_back(std::move(button)); }
 
   void paint(HDC dc) const;
 

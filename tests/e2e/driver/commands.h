@@ -76,3 +76,8 @@ int holdFile(const Args& args, Output& out);
 int systemErrorText(const Args& args, Output& out);
 int waitLines(const Args& args, Output& out);
 int timeKeys(const Args& args, Output& out);
+
+// The monitor's DPI as the tool's window sees it, and what that costs it: a move to
+// a monitor of another DPI, carried out inside the tool, and its GDI objects.
+int changeDpi(const Args& args, Output& out);
+int countGdiObjects(const Args& args, Output& out);

@@ -20,13 +20,16 @@ std::wstring lastError() { return L"error " + std::to_wstring(GetLastError()); }
 struct HookRemover {
   void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
 };
+struct ViewUnmapper {
+  void operator()(void* view) const { UnmapViewOfFile(view); }
+};
 struct HandleCloser {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 
 }  // namespace
 
-void askTestHook(HWND hwnd, test_hook::Request request, DWORD timeoutMs) {
+void askTestHook(HWND hwnd, test_hook::Request request, DWORD timeoutMs, test_hook::Exchange& exchange) {
   const DWORD threadId = GetWindowThreadProcessId(hwnd, nullptr);
   if (!threadId) throw Failure(L"no window " + hwndText(hwnd));
   const std::wstring path = dllPath();
@@ -39,6 +42,14 @@ void askTestHook(HWND hwnd, test_hook::Request request, DWORD timeoutMs) {
   std::unique_ptr<void, HandleCloser> done(
       CreateEventW(nullptr, FALSE, FALSE, test_hook::doneEventName(driverProcessId).c_str()));
   if (!done) throw Failure(L"cannot create the hook's event: " + lastError());
+  std::unique_ptr<void, HandleCloser> mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                                 sizeof exchange,
+                                                                 test_hook::exchangeName(driverProcessId).c_str()));
+  if (!mapping) throw Failure(L"cannot make the hook's file mapping: " + lastError());
+  std::unique_ptr<void, ViewUnmapper> view(MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, sizeof exchange));
+  if (!view) throw Failure(L"cannot map the hook's file mapping: " + lastError());
+  auto& shared = *static_cast<test_hook::Exchange*>(view.get());
+  shared = exchange;
   std::unique_ptr<HHOOK__, HookRemover> hook(SetWindowsHookExW(WH_GETMESSAGE, hookProc, dll, threadId));
   if (!hook) throw Failure(L"cannot hook the thread of " + hwndText(hwnd) + L": " + lastError());
 
@@ -48,4 +59,10 @@ void askTestHook(HWND hwnd, test_hook::Request request, DWORD timeoutMs) {
   if (WaitForSingleObject(done.get(), timeoutMs) != WAIT_OBJECT_0)
     throw Failure(L"the thread of window " + hwndText(hwnd) + L" did not take everything queued within " +
                   std::to_wstring(timeoutMs) + L" ms");
+  exchange = shared;
+}
+
+void askTestHook(HWND hwnd, test_hook::Request request, DWORD timeoutMs) {
+  test_hook::Exchange unused{};
+  askTestHook(hwnd, request, timeoutMs, unused);
 }

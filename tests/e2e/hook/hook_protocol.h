@@ -19,10 +19,31 @@ enum class Request : WPARAM {
   // Done once the thread takes the request with no posted, input, hotkey or sent
   // message left waiting behind it.
   Barrier = 1,
+  // What Windows does when the window moves to a monitor of another DPI: asks the
+  // window for its size at that DPI (WM_GETDPISCALEDSIZE) and sends WM_DPICHANGED
+  // with the rectangle of that size at `Exchange::topLeft`. A message sent from
+  // another process would carry the rectangle's address into nothing.
+  ChangeDpi = 2,
+  // Paints what waits to be painted, then counts the process's GDI objects.
+  CountGdiObjects = 3,
+};
+
+// What a request takes and answers beyond its kind, in a file mapping the driver
+// makes before it posts the request.
+struct Exchange {
+  UINT dpi;           // ChangeDpi: the new DPI
+  POINT topLeft;      // ChangeDpi: where the suggested rectangle lies
+  SIZE scaledSize;    // ChangeDpi: the window's answer to WM_GETDPISCALEDSIZE
+  BOOL sizeAnswered;  // ChangeDpi: whether it answered at all
+  LONG gdiObjects;    // CountGdiObjects: the count, -1 when it cannot be read
 };
 
 inline std::wstring doneEventName(DWORD driverProcessId) {
   return L"QuorlenTestHookDone-" + std::to_wstring(driverProcessId);
+}
+
+inline std::wstring exchangeName(DWORD driverProcessId) {
+  return L"QuorlenTestHookExchange-" + std::to_wstring(driverProcessId);
 }
 
 }  // namespace test_hook

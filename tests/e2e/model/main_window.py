@@ -83,6 +83,15 @@ def client_size(dpi=96):
     return scaled(CLIENT_WIDTH, dpi), scaled(CLIENT_HEIGHT, dpi)
 
 
+def window_size(dpi=96, rolled_up=False):
+    """The skinned window: the client area and each border scaled on its own, so
+    the client area keeps its exact size; rolled up, the skin's 38 pixels scaled."""
+    width = scaled(FRAME_LEFT, dpi) + scaled(CLIENT_WIDTH, dpi) + scaled(FRAME_RIGHT, dpi)
+    if rolled_up:
+        return width, scaled(ROLLED_UP_HEIGHT, dpi)
+    return width, scaled(FRAME_CAPTION, dpi) + scaled(CLIENT_HEIGHT, dpi) + scaled(FRAME_BOTTOM, dpi)
+
+
 def _by_name(table):
     return {control.name: control for control in table}
 

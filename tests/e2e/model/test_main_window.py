@@ -38,6 +38,17 @@ def test_client_size(dpi, size):
     assert main_window.client_size(dpi) == size
 
 
+# Worked by hand: 7 * 1.25 = 8.75 -> 9, 422 * 1.25 = 527.5 -> 528, 30 * 1.25 = 37.5 -> 38, 38 * 1.25 = 47.5 -> 48.
+@pytest.mark.parametrize("dpi, size, rolled_up", [
+    (96, (436, 254), (436, 38)),
+    (120, (9 + 528 + 9, 38 + 270 + 10), (546, 48)),
+    (144, (11 + 633 + 11, 45 + 324 + 12), (655, 57)),
+    (192, (14 + 844 + 14, 60 + 432 + 16), (872, 76)),
+])
+def test_window_size_scales_each_border_and_the_client_area_apart(dpi, size, rolled_up):
+    assert (main_window.window_size(dpi), main_window.window_size(dpi, rolled_up=True)) == (size, rolled_up)
+
+
 def test_frame_around_the_client_area():
     assert (main_window.WINDOW_WIDTH, main_window.WINDOW_HEIGHT, main_window.ROLLED_UP_HEIGHT) == (436, 254, 38)
 
