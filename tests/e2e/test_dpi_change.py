@@ -10,7 +10,7 @@ the test hook send what Windows sends, from inside the tool (see hook_protocol.h
 WM_GETDPISCALEDSIZE, then WM_DPICHANGED with the suggested rectangle."""
 
 from harness import png
-from harness.frame import CAPTION
+from harness.frame import BELOW_SYSTEM_MENU_BUTTON, CAPTION, Frame
 from harness.reference import MAX_PIXELS, expect_like_reference
 from harness.wine import winpath
 from model.main_window import (ROLLED_UP_HEIGHT, child_windows, click_point, client_size, flatten, scaled,
@@ -66,16 +66,28 @@ def test_a_window_moved_through_four_dpis_is_laid_out_at_each_and_ends_where_it_
     assert after == before, f"the window back at 96 DPI differs from before; see {wine.scratch}"
 
 
-def test_buttons_answer_where_they_are_drawn_after_a_move(wine):
+def test_buttons_and_the_system_menu_answer_at_the_new_scale(wine):
     quorlen = wine.open_quorlen()
-    x, y, _, _ = wine.driver.rect(quorlen.main)
+    frame = Frame(wine.driver, quorlen.main)
+    x, y, _, _ = frame.rect()
+    menu = frame.open_menu("button")
+    heights = menu.item_heights()
+    menu.press("esc")
+
     change_dpi(wine, quorlen.main, 144, (x, y))
     left_right = quorlen.spacing_texts()[0]
-
     # The left-right "+1" button is drawn by the group box, at its place scaled.
     wine.driver.click(quorlen.group, click_point("bsSkinSpeedButton7", 144))
     wine.driver.barrier(quorlen.main)
     assert quorlen.spacing_texts()[0] == str(int(left_right) + 1), "left-right spacing after its +1 button at 144 DPI"
+
+    # The system menu opens below its button, both scaled, with its items scaled.
+    menu = frame.open_menu("button")
+    assert menu.place() == (x + scaled(BELOW_SYSTEM_MENU_BUTTON[0], 144), y + scaled(BELOW_SYSTEM_MENU_BUTTON[1], 144)), \
+        "place of the menu at 144 DPI"
+    assert menu.item_heights() == [scaled(height, 144) for height in heights], \
+        f"heights of the menu's items at 144 DPI, from {heights} at 96 DPI"
+    menu.press("esc")
 
 
 def test_twenty_moves_leave_the_gdi_objects_as_they_were(wine):

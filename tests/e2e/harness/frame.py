@@ -161,6 +161,9 @@ class Menu:
         """The items' texts as their windows spell them, in order."""
         return [text for _, text in self._items()]
 
+    def item_heights(self) -> list[int]:
+        return [height for (_, _, _, height), _ in self._items()]
+
     def place(self) -> tuple[int, int]:
         """The menu's top-left corner on the screen."""
         return self.driver.rect(self.hwnd)[:2]
