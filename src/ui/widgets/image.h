@@ -3,8 +3,8 @@
 #include "ui/pictures/jpeg_picture.h"
 #include "ui/widgets/windowless.h"
 
-// A picture drawn at its natural size (scaled only by the screen's DPI) from the
-// top-left corner of its box.
+// A picture drawn at its natural size, scaled smoothly by the monitor's DPI only,
+// from the top-left corner of its box.
 class Image : public WindowlessControl {
  public:
   Image(const RECT& bounds, Picture picture) : WindowlessControl(bounds), picture_(std::move(picture)) {}
