@@ -10,6 +10,7 @@ the test hook send what Windows sends, from inside the tool (see hook_protocol.h
 WM_GETDPISCALEDSIZE, then WM_DPICHANGED with the suggested rectangle."""
 
 from harness import png
+from harness.context import APP_TITLE
 from harness.frame import BELOW_SYSTEM_MENU_BUTTON, CAPTION, Frame
 from harness.reference import MAX_PIXELS, expect_like_reference
 from harness.wine import winpath
@@ -122,3 +123,19 @@ def test_a_rolled_up_window_stays_rolled_up_at_the_new_dpi_and_rolls_down_to_its
     wine.driver.run(["frame-click", "--hwnd", quorlen.main, *caption, "--double"],
                     ["wait-rect", "--hwnd", quorlen.main, "--height", window_size(144)[1]])
     expect_laid_out_at(wine, quorlen, 144, (x, y), "rolled down at 144 DPI")
+
+
+def test_the_plain_window_of_a_damaged_skin_is_laid_out_at_the_new_dpi(wine):
+    damaged = wine.scratch / "damaged_skin.bin"
+    damaged.write_bytes(b"this is no zlib stream")
+    wine.driver.run(["replace-resource", winpath(wine.quorlen_exe), "SKIN", winpath(damaged)])
+    quorlen = wine.start_quorlen()
+    wine.driver.box(APP_TITLE, ok="click", timeout_ms=60000)
+    quorlen.wait_main_window()
+    quorlen.find_controls()
+
+    change_dpi(wine, quorlen.main, 144, (10, 20))
+    assert wine.driver.rect(quorlen.main)[:2] == (10, 20), "place of the plain window after the move to 144 DPI"
+    assert wine.driver.client(quorlen.main)[2:] == client_size(144), "client area of the plain window at 144 DPI"
+    assert flatten(wine.driver.tree(quorlen.main)) == child_windows(144, wine.outputs.shop_address), \
+        "the child windows (class, place, size, text) of the plain window at 144 DPI"

@@ -28,15 +28,12 @@ Form::Form(const wchar_t* className, const wchar_t* caption, int clientWidth, in
   style_ = buttonStyles(icons) | WS_CLIPCHILDREN | (frame_ ? WS_POPUP : WS_OVERLAPPED | WS_CAPTION);
   // Made at the system's DPI; which monitor it is on, and so its own DPI, is
   // known once it exists.
-  SIZE size = windowSizeAt(theme.dpi());
-  POINT at = centredOnScreen(size);
+  const SIZE size = windowSizeAt(theme.dpi());
+  const POINT at = centredOnScreen(size);
   create({className}, caption, style_, kExStyle, RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}, nullptr);
+  // No control is built yet, so there is none to place.
   const int dpi = windowDpi(hwnd());
-  if (dpi == theme.dpi()) return;
-  takeDpi(dpi);
-  size = windowSizeAt(dpi);
-  at = centredOnScreen(size);
-  SetWindowPos(hwnd(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (dpi != theme.dpi()) moveToDpi(dpi, centredOnScreen(windowSizeAt(dpi)));
 }
 
 SIZE Form::windowSizeAt(int dpi) const {
@@ -60,7 +57,23 @@ void Form::moveToDpi(int dpi, POINT topLeft) {
   const SIZE size = windowSizeAt(dpi);
   SetWindowPos(hwnd(), nullptr, topLeft.x, topLeft.y, size.cx, size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (!frame_) fitClientArea();
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// The system's frame is not always the size its functions give for a DPI: Wine
+// draws it at the system's DPI whatever the window's. Measured once it is drawn,
+// the window grows or shrinks by what the client area misses.
+void Form::fitClientArea() {
+  RECT client;
+  GetClientRect(hwnd(), &client);
+  const int missingWidth = theme_.scale(client_.cx) - client.right;
+  const int missingHeight = theme_.scale(client_.cy) - client.bottom;
+  if (missingWidth == 0 && missingHeight == 0) return;
+  RECT window;
+  GetWindowRect(hwnd(), &window);
+  SetWindowPos(hwnd(), nullptr, 0, 0, window.right - window.left + missingWidth,
+               window.bottom - window.top + missingHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::paintBackground(HDC dc, const RECT& client) const { fillRect(dc, client, GetSysColor(COLOR_BTNFACE)); }

@@ -31,6 +31,7 @@ class Form : public WindowlessSurface {
   SIZE windowSizeAt(int dpi) const;
   void takeDpi(int dpi);
   void moveToDpi(int dpi, POINT topLeft);
+  void fitClientArea();
 
   Theme& theme_;
   SIZE client_;
