@@ -1,48 +1,179 @@
 #!/usr/bin/env python3
-"""Start-up of quorlen.exe against a bare Win32 window (bare_window.cpp), in one Wine
-session: the time from process start to the main window being visible, as the median
-of RUNS starts of each taken in turns, the ratio of the two, and the working set of
-each once its window is up and waiting for input. Both figures include Wine's own
-start of a process; what quorlen adds is the difference.
+"""Start-up of quorlen.exe against a bare Chinese window (bare_window.cpp: a window of
+the same size and style with one line of Chinese text in Arial), under Wine, the two
+started in turns in one Wine session after one start of each that fills the caches.
 
-  bench/startup.py BUILD_DIR [RUNS]      (a build of the windows preset; 15 runs)"""
+For each program, from the driver (Windows' clock): process start to the window
+visible, and to the window answering WM_NULL (its thread takes messages). From Linux,
+1.5 s after the window showed, while the driver holds the program open: the CPU time
+the Wine process has used (/proc/PID/task/*/schedstat, nanoseconds), its resident
+memory (/proc/PID/smaps) and, mapping by mapping, where that memory lies.
 
+  bench/startup.py BUILD_DIR [RUNS]      (a build of the windows preset; 15 rounds)"""
+
+import os
+import re
 import shutil
 import sys
+import time
+from collections import defaultdict
 from pathlib import Path
 
 from wine_bench import median, wine_bench
 
 from harness.wine import winpath
 
+SETTLE_MS = 1500
+MAPPINGS_SHOWN = 12
+
 
 def parse(line: str) -> dict:
     return {key: float(value) for key, value in (word.split("=") for word in line.split())}
 
 
+def linux_pid(exe: Path) -> int:
+    """The Wine process running EXE: Wine puts the Windows path in its command line."""
+    wanted = winpath(exe).lower().encode()
+    for entry in os.scandir("/proc"):
+        if not entry.name.isdigit():
+            continue
+        try:
+            command = Path(entry.path, "cmdline").read_bytes().split(b"\0")[0]
+        except OSError:
+            continue
+        if command.lower() == wanted:
+            return int(entry.name)
+    raise RuntimeError(f"no Linux process runs {exe}")
+
+
+def cpu_ms(pid: int) -> float:
+    """The CPU time of all the process's threads, to the nanosecond (the clock ticks
+    of /proc/PID/stat are 10 ms)."""
+    total = 0
+    for task in os.scandir(f"/proc/{pid}/task"):
+        total += int(Path(task.path, "schedstat").read_text().split()[0])
+    return total / 1e6
+
+
+def mapping_name(path: str, exe: Path) -> str:
+    if not path:
+        return "anonymous"
+    if Path(path) == exe:
+        return "the program's exe"
+    if path.startswith("["):
+        return path
+    return Path(path.removesuffix(" (deleted)")).name
+
+
+def resident_by_mapping(pid: int, exe: Path) -> dict:
+    """Resident bytes per mapped file (by name), [heap], [stack] and anonymous memory."""
+    resident = defaultdict(int)
+    name = None
+    header = re.compile(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$")
+    for line in Path(f"/proc/{pid}/smaps").read_text(errors="replace").splitlines():
+        match = header.match(line)
+        if match:
+            name = mapping_name(match.group(1), exe)
+        elif line.startswith("Rss:"):
+            resident[name] += int(line.split()[1]) * 1024
+    return resident
+
+
+class Program:
+    """One program's rounds: the driver's figures and what Linux says of its process."""
+
+    def __init__(self, name: str, exe: Path):
+        self.name = name
+        self.exe = exe
+        self.rounds = []
+        self.cpu = []
+        self.mappings = []
+
+    def look(self, line: str):
+        pid = linux_pid(self.exe)
+        self.cpu.append(cpu_ms(pid))
+        self.mappings.append(resident_by_mapping(pid, self.exe))
+        self.rounds.append(parse(line))
+
+    def figure(self, key: str) -> list:
+        return [values[key] for values in self.rounds]
+
+    def resident(self, mapping: str) -> float:
+        return median([mappings.get(mapping, 0) for mappings in self.mappings])
+
+    def total_resident(self) -> float:
+        return median([sum(mappings.values()) for mappings in self.mappings])
+
+
+def run_rounds(bench, programs: list, runs: int):
+    """Starts the programs in turns in one driver process; after each start, while
+    the driver holds the program open, looks at it from Linux and lets it go on."""
+    out = bench.scratch / "startup.out"
+    release = bench.scratch / "release"
+    command = []
+    for _ in range(runs + 1):
+        for program in programs:
+            command += ["--then"] if command else []
+            command += ["time-start", winpath(program.exe), "--settle", str(SETTLE_MS), "--hold", winpath(release),
+                        "--timeout", "30000"]
+    out.unlink(missing_ok=True)
+    driver = bench.programs.start(bench.outputs.driver, "--out", winpath(out), *command)
+    seen = 0
+    deadline = time.monotonic() + 60 + 10 * runs
+    while seen < 2 * (runs + 1):
+        lines = out.read_text(encoding="utf-8").splitlines() if out.exists() else []
+        if len(lines) > seen:
+            program = programs[seen % 2]
+            program.look(lines[seen])
+            print(f"{program.name}: {lines[seen]} cpu_ms={program.cpu[-1]:.0f}", file=sys.stderr)
+            release.touch()
+            seen += 1
+        elif not driver.alive() or time.monotonic() > deadline:
+            raise RuntimeError(f"the driver stopped after {seen} starts; see {bench.scratch / 'wine.log'}")
+        time.sleep(0.002)
+    driver.wait_exit()
+    for program in programs:  # the first start of each only filled the caches
+        program.rounds, program.cpu, program.mappings = program.rounds[1:], program.cpu[1:], program.mappings[1:]
+
+
+def mib(value: float) -> str:
+    return f"{value / 1048576:.1f} MiB"
+
+
+def report(quorlen: Program, bare: Program, runs: int):
+    print(f"{runs} rounds, quorlen.exe and bare_window.exe (a bare Chinese window) started in turns\n")
+    print("| figure | quorlen.exe | bare Chinese window | ratio |")
+    print("|---|---|---|---|")
+    for label, key in (("process start → window visible", "visible_ms"),
+                       ("process start → window answers WM_NULL", "answered_ms")):
+        for kind, pick in (("fastest", min), ("median", median)):
+            ours, theirs = pick(quorlen.figure(key)), pick(bare.figure(key))
+            print(f"| {label}, {kind} | {ours:.0f} ms | {theirs:.0f} ms | {ours / theirs:.2f} |")
+    ratios = [ours / theirs for ours, theirs in zip(quorlen.cpu, bare.cpu)]
+    print(f"| CPU time until {SETTLE_MS / 1000} s after the window showed, median | {median(quorlen.cpu):.0f} ms | "
+          f"{median(bare.cpu):.0f} ms | {median(ratios):.2f} (median of the rounds' ratios) |")
+    # Wine's working set of a process is its resident memory; smaps adds it up the same.
+    ours, theirs = quorlen.total_resident(), bare.total_resident()
+    print(f"| working set once the window is up (Rss), median | {mib(ours)} | {mib(theirs)} | "
+          f"{(ours - theirs) / 1048576:+.1f} MiB |")
+
+    names = set().union(*quorlen.mappings, *bare.mappings)
+    differences = sorted(names, key=lambda name: -abs(quorlen.resident(name) - bare.resident(name)))
+    print(f"\nResident memory by mapping, medians, the {MAPPINGS_SHOWN} that differ most:\n")
+    print("| mapping | quorlen.exe | bare Chinese window | difference |")
+    print("|---|---|---|---|")
+    for name in differences[:MAPPINGS_SHOWN]:
+        ours, theirs = quorlen.resident(name), bare.resident(name)
+        print(f"| {name} | {ours / 1024:.0f} KiB | {theirs / 1024:.0f} KiB | {(ours - theirs) / 1024:+.0f} KiB |")
+
+
 def main(build: Path, runs: int):
     with wine_bench(build, "startup") as bench:
-        bare = bench.scratch / "bare_window.exe"
-        shutil.copy(build / "bench/bare_window.exe", bare)
-        # One driver process starts them all, in turns, after one start of each
-        # that fills the caches.
-        starts = [["time-start", winpath(exe)] for _ in range(runs + 1) for exe in (bench.quorlen_exe, bare)]
-        lines = bench.driver.run(*starts, timeout=60 + 10 * runs)[2:]
-    quorlen = [parse(line) for line in lines[0::2]]
-    baseline = [parse(line) for line in lines[1::2]]
-
-    def mib(values, key):
-        return f"{median([value[key] for value in values]) / 1048576:.1f} MiB"
-
-    quorlen_ms = median([value["visible_ms"] for value in quorlen])
-    bare_ms = median([value["visible_ms"] for value in baseline])
-    print(f"start to visible window, median of {runs} runs:")
-    print(f"  quorlen.exe      {quorlen_ms:8.1f} ms")
-    print(f"  bare_window.exe  {bare_ms:8.1f} ms")
-    print(f"  ratio            {quorlen_ms / bare_ms:8.2f}")
-    print("working set once the window is up, medians (peak):")
-    print(f"  quorlen.exe      {mib(quorlen, 'working_set')} ({mib(quorlen, 'peak_working_set')})")
-    print(f"  bare_window.exe  {mib(baseline, 'working_set')} ({mib(baseline, 'peak_working_set')})")
+        bare_exe = bench.scratch / "bare_window.exe"
+        shutil.copy(build / "bench/bare_window.exe", bare_exe)
+        quorlen, bare = Program("quorlen.exe", bench.quorlen_exe), Program("bare_window.exe", bare_exe)
+        run_rounds(bench, [quorlen, bare], runs)
+    report(quorlen, bare, runs)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up of quorlen.exe against a bare Win32 window, under Wine (see startup.py).
+# Start-up and memory of quorlen.exe against a bare Chinese window, under Wine (see startup.py).
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]    (defaults: build/windows, 15)
 exec /usr/bin/python3 "$(dirname "$0")/startup.py" "$@"

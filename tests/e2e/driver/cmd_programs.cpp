@@ -9,6 +9,7 @@
 
 #include "commands.h"
 #include "failure.h"
+#include "wait.h"
 #include "window_query.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 struct Started {
   PROCESS_INFORMATION process{};
   HWND window = nullptr;
+  LARGE_INTEGER start{};
   double visibleAfterMs = 0;
 };
 
@@ -41,8 +43,7 @@ Started startUntilVisible(const std::wstring& exe, DWORD timeoutMs) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   Started started;
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
+  QueryPerformanceCounter(&started.start);
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &startup, &started.process))
     throw Failure(L"cannot start " + exe + L": error " + std::to_wstring(GetLastError()));
@@ -54,7 +55,7 @@ Started startUntilVisible(const std::wstring& exe, DWORD timeoutMs) {
     }
     Sleep(1);
   }
-  started.visibleAfterMs = millisecondsSince(start);
+  started.visibleAfterMs = millisecondsSince(started.start);
   return started;
 }
 
@@ -69,6 +70,23 @@ void closeAndWait(const Started& started, DWORD timeoutMs) {
   if (!ended) throw Failure(L"the program did not end after WM_CLOSE; it was killed");
 }
 
+// The program's thread answers a sent message only once it takes messages from
+// its queue: the moment the window can be used, which may come after it shows.
+double answeredAfterMs(const Started& started, DWORD timeoutMs) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(started.window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result))
+    throw Failure(L"the window did not answer WM_NULL within " + std::to_wstring(timeoutMs) + L" ms");
+  return millisecondsSince(started.start);
+}
+
+// Holds the program open until the file appears (then removes it), so that the
+// benchmark can look at the process from outside while it waits for input.
+void holdUntilFileExists(const std::wstring& path, DWORD timeoutMs) {
+  if (!waitUntil(timeoutMs, [&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+    throw Failure(path + L" did not appear within " + std::to_wstring(timeoutMs) + L" ms");
+  DeleteFileW(path.c_str());
+}
+
 }  // namespace
 
 int echoArguments(const Args& args, Output& out) {
@@ -79,21 +97,28 @@ int echoArguments(const Args& args, Output& out) {
 int timeStart(const Args& args, Output& out) {
   const std::wstring exe = args.at(0);
   const long long runs = args.number(L"runs", 1);
+  const double settleMs = static_cast<double>(args.number(L"settle", 0));
+  const std::wstring hold = args.text(L"hold");
   for (long long run = 0; run < runs; ++run) {
     const Started started = startUntilVisible(exe, args.timeoutMs());
-    // The memory figures once the program has finished starting and waits for input.
-    WaitForInputIdle(started.process.hProcess, args.timeoutMs());
+    const double answeredMs = answeredAfterMs(started, args.timeoutMs());
+    // The memory figures once the program waits for input, --settle ms after it showed.
+    const double shownForMs = millisecondsSince(started.start) - started.visibleAfterMs;
+    if (shownForMs < settleMs) Sleep(static_cast<DWORD>(settleMs - shownForMs));
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     const bool measured = GetProcessMemoryInfo(started.process.hProcess, &memory, sizeof memory);
     const DWORD error = GetLastError();
+    if (measured) {
+      wchar_t line[200];
+      swprintf(line, 200, L"visible_ms=%.1f answered_ms=%.1f working_set=%llu peak_working_set=%llu",
+               started.visibleAfterMs, answeredMs, static_cast<unsigned long long>(memory.WorkingSetSize),
+               static_cast<unsigned long long>(memory.PeakWorkingSetSize));
+      out.line(line);
+      if (!hold.empty()) holdUntilFileExists(hold, args.timeoutMs());
+    }
     closeAndWait(started, args.timeoutMs());
     if (!measured) throw Failure(L"GetProcessMemoryInfo failed with error " + std::to_wstring(error));
-    wchar_t line[160];
-    swprintf(line, 160, L"visible_ms=%.1f working_set=%llu peak_working_set=%llu", started.visibleAfterMs,
-             static_cast<unsigned long long>(memory.WorkingSetSize),
-             static_cast<unsigned long long>(memory.PeakWorkingSetSize));
-    out.line(line);
   }
   return 0;
 }

@@ -85,7 +85,8 @@ const std::vector<Command>& commands() {
       {L"time-start",
        timeStart,
        {},
-       L"EXE [--runs N] [--timeout MS]  start to visible window in ms, memory; closes it"},
+       L"EXE [--runs N] [--settle MS] [--hold FILE] [--timeout MS]  start to visible window and to its answer of "
+       L"WM_NULL in ms, memory MS after it showed; with --hold, waits for FILE before it closes the program"},
       {L"text", printText, {}, L"--hwnd H  prints the window's text"},
       {L"boxes",
        listBoxes,
