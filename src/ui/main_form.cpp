@@ -1,7 +1,5 @@
 #include "ui/main_form.h"
 
-#include <shellapi.h>
-
 #include <cstdint>
 
 #include "app/integer_text.h"
@@ -16,6 +14,7 @@
 #include "base/build_config.h"
 #include "base/error_report.h"
 #include "base/message_box.h"
+#include "base/shell_open.h"
 #include "ui/layout_selector.h"
 #include "ui/pictures/stored_picture.h"
 #include "ui/widgets/image.h"
@@ -297,7 +296,7 @@ void TForm1::showRefusal(const wchar_t* text) {
 
 void TForm1::bsSkinSpeedButton3Click() {
   // Whether a browser opens is the system's business; nothing is reported.
-  ShellExecuteW(hwnd(), L"open", QUORLEN_SHOP_ADDRESS, nullptr, nullptr, SW_SHOW);
+  shellOpen(hwnd(), QUORLEN_SHOP_ADDRESS);
 }
 
 // --- Messages ---------------------------------------------------------------
