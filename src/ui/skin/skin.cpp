@@ -1,25 +1,24 @@
 #include "ui/skin/skin.h"
 
+#include <cstring>
+
 #include "base/app_error.h"
 #include "ui/pictures/stored_picture.h"
 #include "ui/skin/little_endian.h"
 #include "ui/skin/skin_fit.h"
 
 Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
-  // The stored pictures are palette BMPs; one conversion to 32 bits now spares
-  // every later blit the palette lookup and lets AlphaBlend take them.
-  const BITMAPINFO info = topDown32BitInfo(picture.width, picture.height);
-  void* bits = nullptr;
-  Picture result{GdiObject<HBITMAP>(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)), nullptr,
-                 picture.width, picture.height};
-  if (!result.bitmap.get()) throw AppError(L"Not enough memory for the skin's pictures");
-  result.pixels = static_cast<const std::uint32_t*>(bits);
-
-  // The reader has checked that the header and the rows it declares lie in the file.
+  // Kept in the depth it is stored in: a palette picture takes a quarter of the
+  // memory of a 32-bit copy, and GDI looks the palette up as it stretches a part.
   const std::uint8_t* file = picture.file.data();
-  const auto* fileInfo = reinterpret_cast<const BITMAPINFO*>(file + 14);
-  SetDIBits(WindowDc(nullptr).get(), result.bitmap.get(), 0, picture.height, file + le32(file + 10), fileInfo,
-            DIB_RGB_COLORS);
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(file + 14);
+  void* bits = nullptr;
+  Picture result{GdiObject<HBITMAP>(CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0)), picture.width,
+                 picture.height};
+  if (!result.bitmap.get()) throw AppError(L"Not enough memory for the skin's pictures");
+  // The reader has checked that the rows the header declares lie in the file.
+  const std::size_t stride = (static_cast<std::size_t>(picture.width) * info->bmiHeader.biBitCount + 31) / 32 * 4;
+  std::memcpy(bits, file + le32(file + 10), stride * static_cast<std::size_t>(picture.height));
   return result;
 }
 
@@ -38,9 +37,9 @@ SIZE Skin::pictureSize(int picture) const {
 }
 
 COLORREF Skin::pixel(const PicturePart& part, int x, int y) const {
-  const Picture& picture = pictureAt(part.picture);
-  const std::uint32_t rgb = picture.pixels[(part.rect.top + y) * picture.width + part.rect.left + x];
-  return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+  const MemoryDc dc;
+  const SelectedObject selected(dc.get(), bitmap(part.picture));
+  return GetPixel(dc.get(), part.rect.left + x, part.rect.top + y);
 }
 
 std::unique_ptr<const Skin> loadStoredSkin() {

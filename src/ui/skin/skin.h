@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "ui/skin/stored_skin.h"
 
 // The stored skin made ready to draw with: its description, and its pictures as
-// 32-bit bitmaps that GDI can stretch and blend.
+// bitmaps that GDI can stretch, in the depth and with the palette they are stored in.
 class Skin {
  public:
   // Throws AppError "The stored skin is damaged: ..." when the text cannot be read
@@ -29,7 +28,6 @@ class Skin {
  private:
   struct Picture {
     GdiObject<HBITMAP> bitmap;
-    const std::uint32_t* pixels = nullptr;  // 0x00RRGGBB, rows top-down
     int width = 0;
     int height = 0;
   };
