@@ -144,14 +144,20 @@ def report(quorlen: Program, bare: Program, runs: int):
     print(f"{runs} rounds, quorlen.exe and bare_window.exe (a bare Chinese window) started in turns\n")
     print("| figure | quorlen.exe | bare Chinese window | ratio |")
     print("|---|---|---|---|")
+    # The load of a shared machine changes from round to round: the ratio of the
+    # two starts of one round, side by side in time, says more than the ratio of
+    # medians taken from different rounds.
+    def round_ratio(ours: list, theirs: list) -> float:
+        return median([a / b for a, b in zip(ours, theirs)])
+
     for label, key in (("process start → window visible", "visible_ms"),
                        ("process start → window answers WM_NULL", "answered_ms")):
-        for kind, pick in (("fastest", min), ("median", median)):
-            ours, theirs = pick(quorlen.figure(key)), pick(bare.figure(key))
-            print(f"| {label}, {kind} | {ours:.0f} ms | {theirs:.0f} ms | {ours / theirs:.2f} |")
-    ratios = [ours / theirs for ours, theirs in zip(quorlen.cpu, bare.cpu)]
+        ours, theirs = quorlen.figure(key), bare.figure(key)
+        print(f"| {label}, fastest | {min(ours):.0f} ms | {min(theirs):.0f} ms | {min(ours) / min(theirs):.2f} |")
+        print(f"| {label}, median | {median(ours):.0f} ms | {median(theirs):.0f} ms | "
+              f"{round_ratio(ours, theirs):.2f} (median of the rounds' ratios) |")
     print(f"| CPU time until {SETTLE_MS / 1000} s after the window showed, median | {median(quorlen.cpu):.0f} ms | "
-          f"{median(bare.cpu):.0f} ms | {median(ratios):.2f} (median of the rounds' ratios) |")
+          f"{median(bare.cpu):.0f} ms | {round_ratio(quorlen.cpu, bare.cpu):.2f} (median of the rounds' ratios) |")
     # Wine's working set of a process is its resident memory; smaps adds it up the same.
     ours, theirs = quorlen.total_resident(), bare.total_resident()
     print(f"| working set once the window is up (Rss), median | {mib(ours)} | {mib(theirs)} | "
