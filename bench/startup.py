@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of quorlen.exe against a bare Chinese window (bare_window.cpp: a window of
-the same size and style with one line of Chinese text in Arial), under Wine, the two
-started in turns in one Wine session after one start of each that fills the caches.
+the same size and style with one line of Chinese text in Arial), under Wine, in one
+Wine session: rounds of four starts in the order A B B A, after one round that fills
+the caches.
 
 For each program, from the driver (Windows' clock): process start to the window
 visible, and to the window answering WM_NULL (its thread takes messages). From Linux,
@@ -106,24 +107,26 @@ class Program:
 
 
 def run_rounds(bench, programs: list, runs: int):
-    """Starts the programs in turns in one driver process; after each start, while
-    the driver holds the program open, looks at it from Linux and lets it go on."""
+    """Starts the programs in one driver process, each round in the order A B B A:
+    whichever place in a round is the slower one, each program has it once. After
+    each start, while the driver holds the program open, looks at it from Linux
+    and lets it go on."""
     out = bench.scratch / "startup.out"
     release = bench.scratch / "release"
+    order = [program for _ in range(runs + 1) for program in (*programs, *reversed(programs))]
     command = []
-    for _ in range(runs + 1):
-        for program in programs:
-            command += ["--then"] if command else []
-            command += ["time-start", winpath(program.exe), "--settle", str(SETTLE_MS), "--hold", winpath(release),
-                        "--timeout", "30000"]
+    for program in order:
+        command += ["--then"] if command else []
+        command += ["time-start", winpath(program.exe), "--settle", str(SETTLE_MS), "--hold", winpath(release),
+                    "--timeout", "30000"]
     out.unlink(missing_ok=True)
     driver = bench.programs.start(bench.outputs.driver, "--out", winpath(out), *command)
     seen = 0
-    deadline = time.monotonic() + 60 + 10 * runs
-    while seen < 2 * (runs + 1):
+    deadline = time.monotonic() + 60 + 20 * runs
+    while seen < len(order):
         lines = out.read_text(encoding="utf-8").splitlines() if out.exists() else []
         if len(lines) > seen:
-            program = programs[seen % 2]
+            program = order[seen]
             program.look(lines[seen])
             print(f"{program.name}: {lines[seen]} cpu_ms={program.cpu[-1]:.0f}", file=sys.stderr)
             release.touch()
@@ -132,8 +135,8 @@ def run_rounds(bench, programs: list, runs: int):
             raise RuntimeError(f"the driver stopped after {seen} starts; see {bench.scratch / 'wine.log'}")
         time.sleep(0.002)
     driver.wait_exit()
-    for program in programs:  # the first start of each only filled the caches
-        program.rounds, program.cpu, program.mappings = program.rounds[1:], program.cpu[1:], program.mappings[1:]
+    for program in programs:  # the first round only filled the caches
+        program.rounds, program.cpu, program.mappings = program.rounds[2:], program.cpu[2:], program.mappings[2:]
 
 
 def mib(value: float) -> str:
@@ -141,14 +144,15 @@ def mib(value: float) -> str:
 
 
 def report(quorlen: Program, bare: Program, runs: int):
-    print(f"{runs} rounds, quorlen.exe and bare_window.exe (a bare Chinese window) started in turns\n")
+    print(f"{runs} rounds of quorlen.exe and bare_window.exe (a bare Chinese window), each round two starts "
+          f"of each in the order A B B A; fastest and medians of all starts\n")
     print("| figure | quorlen.exe | bare Chinese window | ratio |")
     print("|---|---|---|---|")
     # The load of a shared machine changes from round to round: the ratio of the
-    # two starts of one round, side by side in time, says more than the ratio of
-    # medians taken from different rounds.
+    # starts of one round, side by side in time, says more than the ratio of
+    # medians taken from different rounds. A round holds two starts of each.
     def round_ratio(ours: list, theirs: list) -> float:
-        return median([a / b for a, b in zip(ours, theirs)])
+        return median([(ours[i] + ours[i + 1]) / (theirs[i] + theirs[i + 1]) for i in range(0, len(ours), 2)])
 
     for label, key in (("process start → window visible", "visible_ms"),
                        ("process start → window answers WM_NULL", "answered_ms")):
