@@ -249,7 +249,10 @@ std::optional<LRESULT> SkinnedFrame::handleMessage(HWND hwnd, UINT message, WPAR
       paint(hwnd);
       return 0;
     case WM_NCACTIVATE:
-      activation_.aim(wParam != FALSE);
+      // The window opens in its active look: a fade as it first appears would
+      // only paint the frame eight more times while the program starts.
+      activation_.aim(wParam != FALSE, activatedBefore_);
+      activatedBefore_ = true;
       startFades(hwnd);
       if (iconic) return std::nullopt;
       return TRUE;
