@@ -22,8 +22,10 @@ void drawSlices(HDC dc, HDC picture, const PicturePart& part, const RECT& box, i
   const SkinMargins& m = part.margins;
   const Slices x = slices(r.left, r.right, m.left, m.right, box.left, box.right, dpi);
   const Slices y = slices(r.top, r.bottom, m.top, m.bottom, box.top, box.bottom, dpi);
-  // Averaged, not picked: the margins scaled to 144 or 192 DPI stay smooth.
-  SetStretchBltMode(dc, HALFTONE);
+  // At 96 DPI only the middles stretch, where picking pixels looks the same as
+  // averaging them and costs far less; scaled for another DPI, the margins are
+  // averaged too, so they stay smooth.
+  SetStretchBltMode(dc, dpi == 96 ? COLORONCOLOR : HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);  // as HALFTONE asks
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
