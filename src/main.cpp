@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "base/error_report.h"
 #include "ui/frame/window_dpi.h"
 #include "ui/main_form.h"
@@ -20,10 +18,6 @@ std::unique_ptr<const Skin> readSkinReportingErrors() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-  // The edit boxes are the common controls' edits of version 6, which the
-  // manifest names; this loads that library before the first one is made.
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   const std::unique_ptr<const Skin> skin = readSkinReportingErrors();
   Theme theme(systemDpi(), skin.get());
   TForm1 Form1(theme);

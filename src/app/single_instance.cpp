@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/build_config.h"
+#include "base/message_box.h"
 
 bool anotherInstanceIsRunning() {
   CreateMutexW(nullptr, FALSE, QUORLEN_APP_TITLE);
@@ -15,5 +16,5 @@ bool anotherInstanceIsRunning() {
 void showDuplicateInstanceMessage() {
   // The lines are joined by two bare CRs, not CR LF.
   const std::wstring text = std::wstring(L"程序已在运行中\r\r不能运行多个\r\r问题反馈：") + QUORLEN_SHOP_ADDRESS;
-  MessageBoxW(nullptr, text.c_str(), L"错误", 0);
+  showMessageBox(nullptr, text.c_str(), L"错误", 0);
 }

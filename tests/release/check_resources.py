@@ -76,19 +76,27 @@ def main(exe, file_version, product_version):
         if strings.get("ProductVersion") != product_version:
             failures.append(f"ProductVersion {strings.get('ProductVersion')!r}")
 
+    # The process's manifest; and the one its message boxes are shown under, which
+    # asks for the common controls of version 6 (their look in today's Windows).
     manifest = found.get((RT_MANIFEST, 1), b"").decode("utf-8")
-    for needle in (f'name="Quorlen" version="{file_version}"',
-                   'level="asInvoker"', "Microsoft.Windows.Common-Controls", 'version="6.0.0.0"',
-                   "PerMonitorV2", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-                   "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"):
-        if needle not in manifest:
-            failures.append(f"the manifest lacks {needle}")
+    boxes_manifest = found.get((RT_MANIFEST, 3), b"").decode("utf-8")
+    for name, text, needles in (
+            ("the manifest", manifest,
+             (f'name="Quorlen" version="{file_version}"', 'level="asInvoker"', "PerMonitorV2",
+              "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")),
+            ("the message boxes' manifest", boxes_manifest,
+             (f'name="Quorlen.MessageBoxes" version="{file_version}"', "Microsoft.Windows.Common-Controls",
+              'version="6.0.0.0"'))):
+        for needle in needles:
+            if needle not in text:
+                failures.append(f"{name} lacks {needle}")
     # The exe's own processor, for itself and for the common controls: Windows does
     # not start a 32-bit exe that asks for the 64-bit ones.
     processor = "amd64" if pe.pointer_size == 8 else "x86"
-    architectures = re.findall(r'processorArchitecture="([^"]*)"', manifest)
-    if architectures != [processor, processor]:
-        failures.append(f"the manifest names the processors {architectures}, the exe is {processor}")
+    for name, text, count in (("the manifest", manifest, 1), ("the message boxes' manifest", boxes_manifest, 2)):
+        architectures = re.findall(r'processorArchitecture="([^"]*)"', text)
+        if architectures != [processor] * count:
+            failures.append(f"{name} names the processors {architectures}, the exe is {processor}")
 
     groups = sorted((name, data) for (kind, name), data in found.items() if kind == RT_GROUP_ICON)
     if not groups:
