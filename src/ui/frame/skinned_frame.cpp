@@ -249,10 +249,7 @@ std::optional<LRESULT> SkinnedFrame::handleMessage(HWND hwnd, UINT message, WPAR
       paint(hwnd);
       return 0;
     case WM_NCACTIVATE:
-      // The window opens in its active look: a fade as it first appears would
-      // only paint the frame eight more times while the program starts.
-      activation_.aim(wParam != FALSE, activatedBefore_);
-      activatedBefore_ = true;
+      activation_.aim(wParam != FALSE);
       startFades(hwnd);
       if (iconic) return std::nullopt;
       return TRUE;

@@ -60,5 +60,4 @@ class SkinnedFrame {
   std::optional<CaptionButtonKind> hot_;
   std::optional<CaptionButtonKind> pressed_;
   bool rolledUp_ = false;
-  bool activatedBefore_ = false;
 };
