@@ -75,7 +75,7 @@ LRESULT SkinnedFrame::hitTest(HWND hwnd, POINT screen) const {
   return screen.y < client.top ? HTCAPTION : HTBORDER;
 }
 
-void SkinnedFrame::paint(HWND hwnd) const {
+void SkinnedFrame::paint(HWND hwnd, bool captionBandOnly) const {
   const RECT window = windowRect(hwnd);
   const SIZE size{window.right - window.left, window.bottom - window.top};
   FrameLook look;
@@ -88,7 +88,7 @@ void SkinnedFrame::paint(HWND hwnd) const {
   }
 
   const WindowDc dc(hwnd, WindowDc::Area::Whole);
-  const OffscreenDc buffer(dc.get(), size.cx, size.cy);
+  const OffscreenDc buffer(dc.get(), size.cx, captionBandOnly ? std::min(layout_.insets.top, size.cy) : size.cy);
   paintFrame(buffer.dc(), size, layout_, look, skin_, theme_);
   const RECT& insets = layout_.insets;
   ExcludeClipRect(dc.get(), insets.left, insets.top, size.cx - insets.right, size.cy - insets.bottom);
@@ -109,7 +109,7 @@ bool SkinnedFrame::stepFades(HWND hwnd) {
   if (!fading()) return false;
   activation_.step();
   for (Fade& fade : hover_) fade.step();
-  if (!IsIconic(hwnd)) paint(hwnd);
+  if (!IsIconic(hwnd)) paint(hwnd, true);
   return fading();
 }
 

@@ -35,7 +35,9 @@ class SkinnedFrame {
   bool enabled(CaptionButtonKind button) const;
   WindowState state(HWND hwnd) const;
 
-  void paint(HWND hwnd) const;
+  // The whole frame, or only its caption band, where the caption and its buttons
+  // lie: all that a fade changes.
+  void paint(HWND hwnd, bool captionBandOnly = false) const;
   void setHot(HWND hwnd, std::optional<CaptionButtonKind> button);
   bool fading() const;
   void startFades(HWND hwnd);
