@@ -59,6 +59,7 @@ class Exchange {
     if (mapping_) CloseHandle(mapping_);
   }
   test_hook::Exchange& operator*() const { return *view_; }
+  test_hook::Exchange* operator->() const { return view_; }
   explicit operator bool() const { return view_ != nullptr; }
 
  private:
@@ -126,7 +127,7 @@ void carryOut(const MSG& request) {
       if (const Exchange exchange{driverProcessId}) changeDpi(request.hwnd, *exchange);
       break;
     case test_hook::Request::CountGdiObjects:
-      if (const Exchange exchange{driverProcessId}) (*exchange).gdiObjects = countGdiObjects(request.hwnd);
+      if (const Exchange exchange{driverProcessId}) exchange->gdiObjects = countGdiObjects(request.hwnd);
       break;
   }
   signalDone(driverProcessId);
