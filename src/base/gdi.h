@@ -84,12 +84,16 @@ class MemoryDc {
 };
 
 // An off-screen picture to draw into, copied to a real DC in one go: what the
-// user sees changes at once, never piece by piece.
+// user sees changes at once, never piece by piece. Its pixels are a 32-bit DIB
+// section rather than a bitmap compatible with the screen: the same pixels, but
+// Wine looks up the display's settings on each making and selecting of a
+// screen-compatible bitmap, three round trips to its server each time, and the
+// window makes one of these for every paint.
 class OffscreenDc {
  public:
   OffscreenDc(HDC reference, int width, int height)
       : memory_(reference),
-        bitmap_(CreateCompatibleBitmap(reference, width, height)),
+        bitmap_(newDibSection(width, height)),
         selected_(memory_.get(), bitmap_.get()),
         width_(width),
         height_(height) {
@@ -102,6 +106,12 @@ class OffscreenDc {
   }
 
  private:
+  static HBITMAP newDibSection(int width, int height) {
+    const BITMAPINFO info = topDown32BitInfo(width, height);
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  }
+
   MemoryDc memory_;
   GdiObject<HBITMAP> bitmap_;
   SelectedObject selected_;
