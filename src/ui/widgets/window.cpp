@@ -43,6 +43,12 @@ void Window::create(const ClassSettings& windowClass, const wchar_t* text, DWORD
 
 LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCPAINT:
+      // A window without a frame has no non-client area to paint; the system
+      // would still fetch a window DC for it, about a millisecond under Wine
+      // for each of the window's controls as it shows.
+      if (paintsItself_ && !hasFrame()) return 0;
+      break;
     case WM_ERASEBKGND:
       if (!paintsItself_) break;
       return 1;  // the paint hook covers the whole client area
@@ -60,6 +66,14 @@ LRESULT Window::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
+}
+
+bool Window::hasFrame() const {
+  RECT window;
+  RECT client;
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
 }
 
 void Window::paint(HDC, const RECT&) const {}

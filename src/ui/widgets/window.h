@@ -50,6 +50,7 @@ class Window {
  private:
   static WNDPROC registerClass(const ClassSettings& settings);
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  bool hasFrame() const;
 
   HWND hwnd_ = nullptr;
   WNDPROC classProc_ = DefWindowProcW;
