@@ -19,12 +19,13 @@ WNDPROC Window::registerClass(const ClassSettings& settings) {
   } else {
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.style = settings.style;
-    windowClass.hCursor = settings.cursor;
   }
   const WNDPROC classProc = windowClass.lpfnWndProc;
   WNDCLASSEXW registered{};
   registered.cbSize = sizeof registered;
   if (!GetClassInfoExW(instance, settings.name, &registered)) {
+    // Loaded once, with the class: Wine asks the display's settings at each load.
+    if (!settings.systemClass) windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = settings.name;

@@ -23,7 +23,6 @@ class Window {
   struct ClassSettings {
     const wchar_t* name;
     UINT style = 0;
-    HCURSOR cursor = LoadCursorW(nullptr, IDC_ARROW);
     // A system control's class (L"EDIT", ...) that ours is built on: it keeps that
     // class's looks, and the system's procedure takes what onMessage passes on
     // and paints the window itself.
