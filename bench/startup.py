@@ -124,7 +124,8 @@ def run_rounds(bench, programs: list, runs: int):
     seen = 0
     deadline = time.monotonic() + 60 + 20 * runs
     while seen < len(order):
-        lines = out.read_text(encoding="utf-8").splitlines() if out.exists() else []
+        # Only whole lines: the driver may be halfway through writing the next.
+        lines = out.read_text(encoding="utf-8").split("\n")[:-1] if out.exists() else []
         if len(lines) > seen:
             program = order[seen]
             program.look(lines[seen])
