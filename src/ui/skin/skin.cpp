@@ -17,8 +17,8 @@ Skin::Picture Skin::toBitmap(const SkinBitmap& picture) {
                  picture.height};
   if (!result.bitmap.get()) throw AppError(L"Not enough memory for the skin's pictures");
   // The reader has checked that the rows the header declares lie in the file.
-  const std::size_t stride = (static_cast<std::size_t>(picture.width) * info->bmiHeader.biBitCount + 31) / 32 * 4;
-  std::memcpy(bits, file + le32(file + 10), stride * static_cast<std::size_t>(picture.height));
+  const auto pixelBytes = bmpRowBytes(picture.width, info->bmiHeader.biBitCount) * picture.height;
+  std::memcpy(bits, file + le32(file + 10), static_cast<std::size_t>(pixelBytes));
   return result;
 }
 

@@ -109,7 +109,7 @@ class Reader {
       throwDamagedSkin(what + L" has a bad BMP header");
     }
     const std::int64_t colours = coloursUsed != 0 ? coloursUsed : paletteLimit;
-    const std::int64_t stride = (std::int64_t{width} * bitCount + 31) / 32 * 4;
+    const std::int64_t stride = bmpRowBytes(width, bitCount);
     const std::int64_t rows = height < 0 ? -std::int64_t{height} : height;
     if (pixelOffset < 14 + std::int64_t{infoSize} + colours * 4 || pixelOffset + stride * rows > fileSize) {
       throwDamagedSkin(what + L" has a bad BMP header");

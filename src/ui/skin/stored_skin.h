@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The bytes of one row of a BMP's pixels: every row is padded to whole 32-bit words.
+constexpr std::int64_t bmpRowBytes(std::int64_t width, int bitCount) { return (width * bitCount + 31) / 32 * 4; }
+
 // A picture of the skin: a whole BMP file, as the stored skin holds it.
 struct SkinBitmap {
   std::vector<std::uint8_t> file;
